@@ -9,9 +9,11 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
+add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror)
 # Records are filled with designated initialisers that leave the other fields at their defaults.
-add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
-                    -Wno-missing-field-initializers)
+add_compile_options(-Wno-missing-field-initializers)
+# Clang 19 blames every caller of std::stable_sort for a deprecated call inside libstdc++ 12.
+add_compile_options(-Wno-deprecated-declarations)
 
 set(TESSALY_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TESSALY_SANITIZE)
