@@ -18,8 +18,6 @@ void Scheduler::Post(std::function<void()> action) {
   _posted.push_back(std::move(action));
 }
 
-bool Scheduler::busy() const { return _backgroundWork > 0 || !_pool.idle() || anyPosted(); }
-
 Task<> Scheduler::Wait(int frames, float seconds) {
   _waits.push_back({Time::frame() + frames, Time::now() + seconds - kTimeTolerance});
   return _waits.back().source.task();

@@ -20,8 +20,10 @@ class Scheduler {
   /// Any thread.
   void Post(std::function<void()> action);
   void CountBackgroundWork(int change) { _backgroundWork += change; }
-  /// Whether an answer from another thread is yet to come, or yet to be delivered.
-  bool busy() const;
+  /// Whether an answer from another thread is yet to come.
+  bool workingInBackground() const { return _backgroundWork > 0 || !_pool.idle(); }
+  /// The same, or one has come and is yet to be delivered.
+  bool busy() const { return workingInBackground() || anyPosted(); }
 
   /// Completes once both the frames and the game seconds have passed.
   Task<> Wait(int frames, float seconds);
