@@ -98,6 +98,8 @@ class ParticleSystem : public Graphic {
   void Move(float dt);
   void EmitFor(float dt);
   void Emit(float moment);
+  /// Where the emitter is among the particles, in the node's own units.
+  Vec2 trailOffset() const;
 
   ParticleSettings _settings;
   std::vector<Particle> _particles;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct DrawState {
 
 /// Gathers triangles in the order given and draws them in as few calls as it can: it flushes only
 /// when the texture or the material changes. Glyphs and plain colours need no texture of their
-/// own, and masks are applied by cutting triangles, so none of those ends a batch.
+/// own, and masks are applied by cutting triangles, so none of those ends a batch. The one
+/// exception is a batch that covers much of the target, which is kept from a costlier shader.
 class Batcher {
  public:
   /// Directs drawing at a texture, or with null at the window, of `size` pixels.
@@ -45,9 +47,12 @@ class Batcher {
     float area = 0;  ///< Pixels covered, glyphs aside.
 
     Needs operator+(const Needs& other) const;
+    float costPerPixel() const;
   };
 
-  Needs Stage(std::span<const Vertex> triangles, bool textured, const DrawState& state);
+  /// Puts what can be seen of the triangles into `_staged`, in pixels.
+  Needs Prepare(std::span<const Vertex> triangles, bool textured, BlendMode blend,
+                const DrawState& state);
   bool CanJoin(const Needs& needs, const Texture* texture, const Material& material) const;
   const Shader& ShaderFor(const Material& material, const Needs& needs);
 

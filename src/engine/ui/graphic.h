@@ -21,6 +21,7 @@ class Graphic : public Component {
  public:
   /// Throws std::logic_error if the node has a graphic already.
   explicit Graphic(Node& node, Color color = {});
+  ~Graphic() override;
 
   virtual Color color() const { return _color; }
   virtual void SetColor(Color color) { Change(_color, color); }
