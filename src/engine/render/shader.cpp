@@ -20,8 +20,8 @@ struct ShaderCache {
 using Message = std::array<char, 2048>;
 
 std::string VertexFileOf(std::string_view name) {
-  const std::string own = fmt::format("{}.vert", name);
-  return std::ranges::binary_search(Assets::List("shaders"), own) ? own : "ui.vert";
+  const std::string own = fmt::format("shaders/{}.vert", name);
+  return std::ranges::binary_search(Assets::List("shaders"), own) ? own : "shaders/ui.vert";
 }
 
 void AttachStage(GLuint program, GLenum stage, const std::string& file, std::string_view defines) {
@@ -29,7 +29,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, std::str
       "#version 300 es\n#define {}\n#define GLYPH_ATLAS_SIDE {}.0\n#define GLYPH_MARGIN {}.0\n"
       "{}\n{}\n#line 1\n{}",
       stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", GlyphAtlas::kSide, GlyphAtlas::kMargin,
-      defines, Assets::ReadText("shaders/prelude.glsl"), Assets::ReadText("shaders/" + file));
+      defines, Assets::ReadText("shaders/prelude.glsl"), Assets::ReadText(file));
   const char* text = source.c_str();
 
   const GLuint shader = glCreateShader(stage);
@@ -68,7 +68,7 @@ Shader::Shader(std::string_view name, std::string_view defines) {
   const GlSection section;
   _id = glCreateProgram();
   AttachStage(_id, GL_VERTEX_SHADER, VertexFileOf(name), defines);
-  AttachStage(_id, GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), defines);
+  AttachStage(_id, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", name), defines);
   Link(_id, name);
 
   GLint count = 0;
