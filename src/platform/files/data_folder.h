@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/files/descriptor.h"
+#include "platform/files/files.h"
+
+namespace tessaly::platform {
+
+/// The folder that holds everything the game keeps. Having one means that it exists, can be written
+/// and is not in use by another game. The lock goes with this object, or with the process.
+class DataFolder {
+ public:
+  /// $XDG_DATA_HOME/tessaly.
+  static Path DefaultPath();
+
+  /// Throws `FileError` with a line that is fit to show to the user.
+  explicit DataFolder(const Path& path);
+
+  /// Absolute, with no slash at the end.
+  const Path& path() const { return _path; }
+
+ private:
+  Path _path;
+  Descriptor _lock;
+};
+
+}  // namespace tessaly::platform

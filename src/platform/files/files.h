@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/bitmap.h"
+
+namespace tessaly::platform {
+
+using Path = std::filesystem::path;
+using ByteView = std::span<const std::uint8_t>;
+
+inline ByteView AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+inline std::string_view AsText(ByteView bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// The message names the file and says why, in one line.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The whole file, or nothing if there is none. Throws `FileError` if there is one that cannot be
+/// read. Any thread.
+std::optional<Bytes> ReadFile(const Path& file);
+std::optional<std::string> ReadTextFile(const Path& file);
+
+/// Creates or replaces a file in a folder that exists. Whenever the program is killed, the file is
+/// whole, either old or new. Throws `FileError`, and then the old one stands. Any thread.
+void WriteFileAtomically(const Path& file, ByteView content);
+void WriteFileAtomically(const Path& file, std::string_view content);
+
+/// The same, but returns false instead of replacing anything.
+[[nodiscard]] bool WriteNewFile(const Path& file, ByteView content);
+
+/// Sees every write of the process before it happens, for as long as it lives, and makes one fail
+/// by throwing. This is how tests fill the disk. One at a time; called on the writing thread.
+class [[nodiscard]] WriteInterceptor {
+ public:
+  explicit WriteInterceptor(std::function<void(const Path&)> beforeWrite);
+  WriteInterceptor(const WriteInterceptor&) = delete;
+  WriteInterceptor& operator=(const WriteInterceptor&) = delete;
+  ~WriteInterceptor();
+};
+
+}  // namespace tessaly::platform
