@@ -2,8 +2,8 @@
 
 namespace tessaly::inline engine {
 
-Material::Material(std::string_view shader, BlendMode blend)
-    : _shader(Shader::Find(shader)), _blend(blend) {}
+Material::Material(std::string_view shader, BlendMode blend, std::string_view defines)
+    : _shader(Shader::Find(shader, defines)), _blend(blend) {}
 
 void Material::SetFloat(std::string_view name, float value) {
   SetVector(name, Vec4(value, 0, 0, 0));

@@ -26,7 +26,9 @@ class Material {
  public:
   /// The standard shader: texture or glyph, times the vertex colour.
   explicit Material(BlendMode blend = BlendMode::Alpha) : _blend(blend) {}
-  explicit Material(std::string_view shader, BlendMode blend = BlendMode::Alpha);
+  /// `defines` picks a variant of the shader, as for Shader::Find.
+  explicit Material(std::string_view shader, BlendMode blend = BlendMode::Alpha,
+                    std::string_view defines = {});
 
   /// Null for the standard shader.
   const Shader* shader() const { return _shader.get(); }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/bitmap.h"
+#include "engine/core/math.h"
+
+namespace tessaly::gameplay {
+
+/// The image that tells a picture's regions apart: each pixel carries the index of its region, the
+/// high byte in green and the low byte in blue. It never changes, so any thread may read it.
+class Stencil {
+ public:
+  static constexpr int kNoRegion = -1;
+
+  explicit Stencil(Bitmap pixels) : _pixels(std::move(pixels)) {}
+
+  /// The colour that a region's pixels have.
+  static constexpr Color ColorOf(int index) {
+    return Color::FromBytes(0, index >> 8 & 0xff, index & 0xff);
+  }
+  /// The region that the four bytes of a pixel name. A clear pixel names none.
+  static constexpr int KeyOf(const std::uint8_t* pixel) {
+    return pixel[3] == 0 ? kNoRegion : pixel[1] << 8 | pixel[2];
+  }
+
+  const Bitmap& pixels() const { return _pixels; }
+  Int2 size() const { return {_pixels.width, _pixels.height}; }
+
+  /// In both, `y` counts from the bottom, and all outside the image is clear.
+  Color GetStencilColor(int x, int y) const;
+  int RegionAt(int x, int y) const { return KeyOf(PixelAt(x, y)); }
+
+  /// A copy to draw with, in which the regions have grown a little into the pixels that belong to
+  /// none. Some packages leave those under the lines, where a fill would otherwise stop short of
+  /// the line's soft edge and leave a pale fringe.
+  Bitmap WithGapsClosed() const;
+
+ private:
+  const std::uint8_t* PixelAt(int x, int y) const;
+
+  Bitmap _pixels;
+};
+
+using StencilPtr = std::shared_ptr<const Stencil>;
+
+}  // namespace tessaly::gameplay
