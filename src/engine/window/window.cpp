@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include "engine/render/gl/gpu.h"
 
@@ -19,6 +21,8 @@ constexpr float kShareOfDisplay = 0.9f;
   throw WindowError(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+bool DriverWasChosen() { return std::getenv("SDL_VIDEODRIVER") != nullptr; }
+
 /// SDL's video subsystem, for as long as this lives.
 class Video {
  public:
@@ -26,6 +30,10 @@ class Video {
     if (headless) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
+      // Asked first, because the libraries that SDL would try print complaints of their own.
+      if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !DriverWasChosen()) {
+        throw WindowError("There is no display to open a window on (DISPLAY is not set)");
+      }
       SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     // SDL turns Ctrl-C into a quit event, which a run without a window may never look at.
@@ -49,8 +57,8 @@ class Video {
 void RequireDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const bool invisible = driver == "offscreen" || driver == "dummy";
-  if (invisible && !std::getenv("SDL_VIDEODRIVER")) {
-    throw WindowError("There is no display to open a window on (is DISPLAY set?)");
+  if (invisible && !DriverWasChosen()) {
+    throw WindowError("There is no display to open a window on (it does not answer)");
   }
 }
 
@@ -69,6 +77,23 @@ void AskForGles3() {
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+/// SDL unloads the graphics driver with the window, and Mesa then loses what its own statics point
+/// to. Kept loaded, it leaks nothing from run to run, and the next window opens sooner.
+void KeepDriverLoaded() {
+  std::vector<std::string> libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& name : libraries) {
+    if (void* library = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) {
+      dlclose(library);
+    }
+  }
 }
 
 std::optional<WindowEvent> Translate(const SDL_Event& event, Vec2 size) {
@@ -140,6 +165,7 @@ Window::Window(const WindowOptions& options)
   _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
   if (!_native->context) Fail("The graphics driver does not offer OpenGL ES 3");
 
+  KeepDriverLoaded();
   if (!_headless) SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
 }

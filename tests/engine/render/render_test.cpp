@@ -52,6 +52,12 @@ TEST_F(Rendering, AnotherTextureOrMaterialStartsADrawAndOrderIsKept) {
   ExpectScreen({{{5, 5}, kRed}, {{15, 5}, kBlue}, {{27, 5}, {1, 0, 1}}});
 }
 
+TEST_F(Rendering, AFullScreenImageIsKeptFromTheGlyphShader) {
+  Box({{0, 0}, {kSide, kSide}}).Add<RawImage>(Texture::Create(Solid({1, 1}, kRed)));
+  root().AddChild("label").Add<Text>("Title");
+  EXPECT_EQ(DrawCallsOfAFrame(), 2);
+}
+
 TEST_F(Rendering, WhatCannotBeSeenIsNotDrawn) {
   const Rect rect{{0, 0}, {50, 50}};
   const auto add = [](Node& node) -> Node& { return node.Add<Image>(Sprite{}, kRed).node(); };
