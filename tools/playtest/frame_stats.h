@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/loop/driver.h"
+
+namespace tessaly::playtest {
+
+/// What a stretch of frames cost the main thread, the time inside the graphics driver apart.
+struct FrameStats {
+  int frames = 0;
+  double cpuMsP50 = 0;
+  double cpuMsP99 = 0;
+  double cpuMsMax = 0;
+  long drawCallsMax = 0;
+
+  static FrameStats Of(std::vector<Driver::FrameCost> costs);
+};
+
+/// The most memory that the process has held so far.
+double PeakRssMb();
+
+}  // namespace tessaly::playtest
