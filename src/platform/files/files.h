@@ -33,6 +33,8 @@ class FileError : public std::runtime_error {
 /// read. Any thread.
 std::optional<Bytes> ReadFile(const Path& file);
 std::optional<std::string> ReadTextFile(const Path& file);
+/// For when a missing file is a `FileError` too.
+Bytes ReadExistingFile(const Path& file);
 
 /// Creates or replaces a file in a folder that exists. Whenever the program is killed, the file is
 /// whole, either old or new. Throws `FileError`, and then the old one stands. Any thread.
@@ -41,6 +43,9 @@ void WriteFileAtomically(const Path& file, std::string_view content);
 
 /// The same, but returns false instead of replacing anything.
 [[nodiscard]] bool WriteNewFile(const Path& file, ByteView content);
+
+/// With its parents, unless it exists. Throws `FileError`.
+void CreateFolder(const Path& folder);
 
 /// Sees every write of the process before it happens, for as long as it lives, and makes one fail
 /// by throwing. This is how tests fill the disk. One at a time; called on the writing thread.

@@ -1,0 +1,39 @@
+#include "platform/files/data_folder.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+
+#include "platform/files/user_folders.h"
+
+namespace tessaly::platform {
+namespace {
+
+[[noreturn]] void Fail(const Path& folder, std::string_view problem,
+                       std::error_code reason = {errno, std::generic_category()}) {
+  throw FileError(
+      fmt::format("The data folder {} {}: {}", folder.string(), problem, reason.message()));
+}
+
+}  // namespace
+
+Path DataFolder::DefaultPath() { return UserDataFolder() / "tessaly"; }
+
+DataFolder::DataFolder(const Path& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (!error) _path = std::filesystem::canonical(path, error);
+  if (error) Fail(path, "cannot be created", error);
+
+  if (access(_path.c_str(), W_OK | X_OK) != 0) Fail(_path, "cannot be written");
+  _lock = Descriptor(open((_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+  if (!_lock) Fail(_path, "cannot be written");
+
+  if (flock(_lock.number(), LOCK_EX | LOCK_NB) == 0) return;
+  if (errno != EWOULDBLOCK) Fail(_path, "cannot be locked");
+  throw FileError(fmt::format("The data folder {} is in use by another game", _path.string()));
+}
+
+}  // namespace tessaly::platform

@@ -1,0 +1,129 @@
+#include "platform/files/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <random>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+
+#include "engine/core/scope_guard.h"
+#include "platform/files/descriptor.h"
+
+namespace tessaly::platform {
+namespace {
+
+/// Belongs to the process rather than to a run, because files are written outside runs as well.
+struct Interception {
+  std::mutex mutex;
+  std::function<void(const Path&)> beforeWrite;
+};
+
+Interception& TheInterception() {
+  static Interception interception;
+  return interception;
+}
+
+void Intercept(const Path& file) {
+  const std::lock_guard lock(TheInterception().mutex);
+  if (TheInterception().beforeWrite) TheInterception().beforeWrite(file);
+}
+
+[[noreturn]] void Fail(std::string_view action, const Path& file) {
+  const std::string reason = std::generic_category().message(errno);
+  throw FileError(fmt::format("Cannot {} {}: {}", action, file.string(), reason));
+}
+
+bool WriteAll(const Descriptor& out, ByteView content) {
+  while (!content.empty()) {
+    const ssize_t written = write(out.number(), content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content = content.subspan(written);
+  }
+  return true;
+}
+
+/// Writes a draft beside the file and renames it. False if RENAME_NOREPLACE found the name taken.
+bool WriteThroughDraft(const Path& file, ByteView content, unsigned renameFlags) {
+  Intercept(file);
+  std::random_device random;
+  const Path draft = file.parent_path() / fmt::format(".draft-{:08x}{:08x}", random(), random());
+  const Descriptor out(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!out) Fail("write", file);
+  const ScopeGuard removeDraft([&draft] { unlink(draft.c_str()); });
+
+  // Without the sync, a power cut could leave the new name on an empty file.
+  if (!WriteAll(out, content) || fdatasync(out.number()) != 0) Fail("write", file);
+  if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), renameFlags) == 0) return true;
+  if (renameFlags == RENAME_NOREPLACE) {
+    // Network file systems lack the flag, but a hard link replaces nothing either.
+    if (errno == EINVAL && link(draft.c_str(), file.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+  }
+  Fail("write", file);
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadFile(const Path& file) {
+  const Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!in && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  struct stat status{};
+  if (!in || fstat(in.number(), &status) != 0) Fail("read", file);
+
+  // The size is only a hint: pipes and the files in /proc report none.
+  Bytes content(status.st_size + 1);
+  std::size_t size = 0;
+  while (const ssize_t got = read(in.number(), &content[size], content.size() - size)) {
+    if (got < 0 && errno != EINTR) Fail("read", file);
+    if (got > 0) size += got;
+    if (size == content.size()) content.resize(2 * size + BUFSIZ);
+  }
+  content.resize(size);
+  return content;
+}
+
+std::optional<std::string> ReadTextFile(const Path& file) {
+  const auto content = ReadFile(file);
+  if (!content) return std::nullopt;
+  return std::string(AsText(*content));
+}
+
+Bytes ReadExistingFile(const Path& file) {
+  auto content = ReadFile(file);
+  if (!content) throw FileError(fmt::format("There is no file {}", file.string()));
+  return std::move(*content);
+}
+
+void WriteFileAtomically(const Path& file, ByteView content) {
+  WriteThroughDraft(file, content, 0);
+}
+
+void WriteFileAtomically(const Path& file, std::string_view content) {
+  WriteFileAtomically(file, AsBytes(content));
+}
+
+bool WriteNewFile(const Path& file, ByteView content) {
+  return WriteThroughDraft(file, content, RENAME_NOREPLACE);
+}
+
+void CreateFolder(const Path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) throw FileError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
+}
+
+WriteInterceptor::WriteInterceptor(std::function<void(const Path&)> beforeWrite) {
+  const std::lock_guard lock(TheInterception().mutex);
+  TheInterception().beforeWrite = std::move(beforeWrite);
+}
+
+WriteInterceptor::~WriteInterceptor() {
+  const std::lock_guard lock(TheInterception().mutex);
+  TheInterception().beforeWrite = nullptr;
+}
+
+}  // namespace tessaly::platform
