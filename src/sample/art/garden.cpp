@@ -247,7 +247,7 @@ void DrawButterfly(Scene& scene) {
     Butterfly(scene, scene.pen.At({130, -640}, 200, 0.4), 2);
     Butterfly(scene, scene.pen.At({-130, 650}, 200, -0.4), 1);
   }
-  Butterfly(scene, scene.pen.At({0, 10}, 420, scene.random.Below(3) * 0.2 - 0.2), 0);
+  Butterfly(scene, scene.pen.At({0, 10}, 405, 0.14 * (scene.random.Below(3) - 1)), 0);
 }
 
 }  // namespace tessaly::sample

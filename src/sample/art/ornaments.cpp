@@ -104,8 +104,7 @@ void Tile(const Pen& pen, int design, const Hue& ground, const Hue& main, const 
     corner.Shape(Circle({1, 1}, 0.3), accent.light);
   }
   if (design % 3 == 0) {
-    tile.Shape(Star({}, 1.01, 0.76, 8), main.deep);
-    tile.Shape(Circle({}, 0.68), kCream);
+    tile.Shape(Star({}, 1.01, 0.8, 8), accent.light);
     Flower(tile.At({}, 0.68), Species(design / 3), main, accent);
   } else if (design % 3 == 1) {
     for (const Pen& at : tile.Around(4, 0.5)) Leaf(at.At({}, 0.87), accent, 0.2);

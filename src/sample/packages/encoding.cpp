@@ -1,13 +1,12 @@
 #include "sample/packages/encoding.h"
 
-#include <bit>
 #include <stdexcept>
 
-#include <png.h>
 #include <webp/encode.h>
 #include <zip.h>
 
 #include "engine/core/scope_guard.h"
+#include "platform/codecs/image_codecs.h"
 
 namespace tessaly::sample {
 namespace {
@@ -19,19 +18,12 @@ void Require(bool succeeded, const char* format) {
 }  // namespace
 
 std::string EncodePng(const Raster& raster) {
-  png_image image{
-      .version = PNG_IMAGE_VERSION,
-      .width = unsigned(raster.width),
-      .height = unsigned(raster.height),
-      .format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB,
-      .flags = PNG_IMAGE_FLAG_FAST};
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  std::string file(size, 0);
-  Require(
-      png_image_write_to_memory(&image, file.data(), &size, 0, raster.pixels.data(), 0, nullptr),
-      "PNG");
-  file.resize(size);
-  return file;
+  Bitmap bitmap(raster.width, raster.height);
+  std::uint8_t* channel = bitmap.pixels.data();
+  for (const std::uint32_t pixel : raster.pixels) {
+    for (const int shift : {16, 8, 0, 24}) *channel++ = std::uint8_t(pixel >> shift);
+  }
+  return std::string(platform::AsText(platform::EncodePng(bitmap)));
 }
 
 std::string EncodeWebP(Raster raster, Fidelity fidelity) {

@@ -17,6 +17,9 @@ constexpr int kSquareSide = 2048;
 constexpr int kWallpaperWidth = 1080, kWallpaperHeight = 2180;
 constexpr int kThumbnailSide = 512;
 
+/// A shaded picture shows a hint of its colours, too faint to be taken for progress.
+constexpr double kThumbnailWash = 0.22;
+
 // In the drawing's units.
 constexpr double kMinClearance = 2.8;
 constexpr double kMaxFontSize = 15;
@@ -96,7 +99,7 @@ std::string MakeThumbnail(const Picture& picture) {
   const Drawing drawing = picture.Draw();
   Raster raster =
       Render(drawing, kThumbnailSide, int(kThumbnailSide * drawing.height / Drawing::kWidth),
-             {.color = picture.colored() ? 0.3 : 0, .lineScale = 1.1, .ink = 0x38323C});
+             {.color = picture.colored() ? kThumbnailWash : 0, .lineScale = 1.1, .ink = 0x38323C});
   const int rowsAbove = (raster.height - kThumbnailSide) / 2;
   raster.pixels.erase(raster.pixels.begin(), raster.pixels.begin() + rowsAbove * kThumbnailSide);
   raster.pixels.resize(kThumbnailSide * kThumbnailSide);
