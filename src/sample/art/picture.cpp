@@ -37,7 +37,8 @@ constexpr double kWallpaperAspect = 2180.0 / 1080;
 
 std::optional<Picture> Picture::Find(std::string_view id) {
   int number = 0;
-  std::from_chars(id.data() + id.find('-') + 1, id.data() + id.size(), number);
+  const std::string_view digits = id.substr(id.find('-') + 1);
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
   for (int index = 0; const Family& family : kFamilies) {
     const Picture picture(index++, number);
     if (number >= family.first && number <= family.last && picture.id() == id) return picture;
