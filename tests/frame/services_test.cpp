@@ -224,6 +224,26 @@ TEST_F(Sdks, TheContainerIsReadyAfterTheSlowestStartAlsoIfOneFails) {
   EXPECT_TRUE(log.Contains("SDK init finish !!"));
 }
 
+struct AnalyticsWrapper : SdkProxy, IUserPropertySink {
+  Task<> Init() override { return {}; }
+  void SetUserProperty(const std::string& key, const std::string& value) override {
+    if (!available) throw std::runtime_error("offline");
+    properties.push_back(key + "=" + value);
+  }
+  bool available = true;
+  Trace properties;
+};
+
+TEST_F(Sdks, AUserPropertyReachesAnalyticsAndItsErrorsStayThere) {
+  AnalyticsWrapper analytics;
+  auto& sdks = StartService<SDKContainer>(std::vector{SDKContainer::Existing(analytics)});
+  sdks.PutUserDefaultValue("link", "birds");
+  analytics.available = false;
+  sdks.PutUserDefaultValue("link", "cats");
+  EXPECT_THAT(analytics.properties, ElementsAre("link=birds"));
+  EXPECT_EQ(log.Count("Firebase service unavailable."), 1);
+}
+
 struct Field : FieldBase {
   Field(std::string name, StorageJob job) : FieldBase(std::move(name)), job(std::move(job)) {}
   StorageJob BuildLoadTask() override { return job; }

@@ -19,6 +19,15 @@ Task<> SDKContainer::Init(std::vector<Sdk> sdks) {
   Log::Info("SDK init finish !!");
 }
 
+void SDKContainer::PutUserDefaultValue(const std::string& key, const std::string& value) {
+  try {
+    userPropertySink().SetUserProperty(key, value);
+  } catch (const std::exception& error) {
+    Log::Exception(error, LogLevel::Warning);
+    Log::Warning("Firebase service unavailable.");
+  }
+}
+
 Task<> SDKContainer::AddSDK(Sdk sdk) {
   try {
     _wrappers.push_back({sdk.type, sdk.create()});
@@ -34,6 +43,13 @@ SdkProxy* SDKContainer::Find(const std::type_info& type) const {
     if (*wrapper.type == type) return wrapper.proxy.get();
   }
   return nullptr;
+}
+
+IUserPropertySink& SDKContainer::userPropertySink() const {
+  for (const Wrapper& wrapper : _wrappers) {
+    if (auto* sink = dynamic_cast<IUserPropertySink*>(wrapper.proxy.get())) return *sink;
+  }
+  throw std::runtime_error("No wrapper takes user properties");
 }
 
 }  // namespace tessaly::inline frame

@@ -44,7 +44,7 @@ class SDKContainer : public GameServiceBase {
     return static_cast<T*>(Find(typeid(T)));
   }
 
-  /// Sets a user property of Firebase Analytics. Never throws.
+  /// Sets a user property through the wrapper that is an `IUserPropertySink`. Never throws.
   void PutUserDefaultValue(const std::string& key, const std::string& value);
 
  private:
@@ -55,6 +55,7 @@ class SDKContainer : public GameServiceBase {
 
   Task<> AddSDK(Sdk sdk);
   SdkProxy* Find(const std::type_info& type) const;
+  IUserPropertySink& userPropertySink() const;
 
   std::vector<Wrapper> _wrappers;
 };

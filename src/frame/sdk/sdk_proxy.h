@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/async/task.h"
 
 namespace tessaly::inline frame {
@@ -11,6 +13,16 @@ class SdkProxy : public Owner {
 
   /// Called once, by `SDKContainer`. Completes when the service has started.
   virtual Task<> Init() = 0;
+};
+
+/// Implemented by the one wrapper that takes the user properties of
+/// `SDKContainer::PutUserDefaultValue`: that of Firebase Analytics.
+class IUserPropertySink {
+ public:
+  virtual void SetUserProperty(const std::string& key, const std::string& value) = 0;
+
+ protected:
+  ~IUserPropertySink() = default;
 };
 
 }  // namespace tessaly::inline frame
