@@ -1,0 +1,181 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/scope_guard.h"
+#include "platform/codecs/image_codecs.h"
+#include "platform/desktop/desktop_services.h"
+#include "platform/device/desktop_device.h"
+#include "platform/device/image_jobs.h"
+#include "platform/device/java_util.h"
+#include "platform/text/localization.h"
+#include "tests/platform/support/failing_write.h"
+#include "tests/platform/support/platform_test.h"
+
+namespace tessaly::platform {
+namespace {
+
+using testing::ElementsAre;
+
+class DeviceTest : public test::PlatformTest {
+ protected:
+  Path Write(const std::string& name, ByteView content) {
+    WriteFileAtomically(temp / name, content);
+    return temp / name;
+  }
+
+  /// Starts a step and gives its report.
+  template <class Start>
+  bool Step(const Start& start) {
+    const JavaOperationCallback callback;
+    start(callback);
+    EXPECT_FALSE(callback.succeeded().done());
+    return Await(callback.succeeded());
+  }
+};
+
+Bytes Pixel(const Bitmap& bitmap, int x, int y) { return {bitmap.At(x, y), bitmap.At(x, y) + 4}; }
+
+TEST_F(DeviceTest, VibrationStrengthGoesByTheExactManufacturerOnceARun) {
+  for (const char* manufacturer : {"HUAWEI", "huawei", "Redmi", "vivo"}) {
+    RestartPlatform();
+    device->description.manufacturer = manufacturer;
+    JavaUtil::Vibrate(50, VibrateType::EFFECT_HEAVY_CLICK);
+  }
+  device->description.manufacturer = "Redmi";
+  JavaUtil::Vibrate(50, VibrateType::EFFECT_HEAVY_CLICK);
+  EXPECT_THAT(device->vibrations, ElementsAre(80, 60, 50, 100, 100));
+}
+
+TEST_F(DeviceTest, TheAdvertisingIdIsWaitedForButNotForever) {
+  device->advertisingId.reset();
+  const auto first = JavaUtil::GetGAID();
+  RunSeconds(6);
+  EXPECT_FALSE(first.done());
+  const auto second = JavaUtil::GetGAID();
+  RunSeconds(6);
+  EXPECT_EQ(first.result(), "");
+  device->advertisingId = "late";
+  EXPECT_EQ(Await(second), "late");
+}
+
+TEST_F(DeviceTest, TheDesktopKeepsItsIdsFromRunToRun) {
+  const auto ids = [] {
+    DesktopDevice desktop(Prefs());
+    desktop.PrepareGAID();
+    desktop.Vibrate(1, {});
+    EXPECT_GT(desktop.facts().totalMemoryKb, 0);
+    return desktop.facts().deviceId + ' ' + desktop.GetGAID();
+  };
+  const std::string first = ids();
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{16} [0-9a-f-]{36}"));
+  RestartPlatform();
+  EXPECT_EQ(ids(), first);
+}
+
+TEST_F(DeviceTest, ImagesAreLoadedAndSavedAtTheSizeAskedFor) {
+  Bitmap grey(4, 4);
+  std::ranges::fill(grey.pixels, 200);
+  const Path file = Write("image", EncodeWebP(grey));
+  const auto loaded = std::make_shared<Bitmap>();
+  EXPECT_FALSE(
+      Step([&](auto done) { WebPLoader::LoadWebPImage(8, 6, temp / "no", loaded, done); }));
+  ASSERT_TRUE(Step([&](auto done) { WebPLoader::LoadWebPImage(8, 6, file, loaded, done); }));
+  EXPECT_EQ(loaded->pixels, Bytes(8 * 6 * 4, 200));
+
+  Bitmap tooSmall(2, 2);
+  EXPECT_THROW(FillWebPBytes(tooSmall, file), FormatError);
+
+  ThumbnailSaveHelper saver;
+  saver.SetTextureSaveSize(4, 4);
+  const auto save = [&](auto done) { saver.SaveTexture(*loaded, temp / "new/saved", done); };
+  const test::FailingWrite failure(1);
+  EXPECT_FALSE(Step(save));
+  ASSERT_TRUE(Step(save));
+  EXPECT_EQ(DecodePng(ReadExistingFile(temp / "new/saved")), grey);
+}
+
+TEST_F(DeviceTest, APdfIsRenderedInTilesFromTheBottomLeftOnClearPaper) {
+  // Red at the bottom left, blue at the top right.
+  const std::string drawing = "1 0 0 rg 0 0 20 20 re f 0 0 1 rg 80 80 20 20 re f";
+  const std::string pdf = fmt::format(
+      "%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n"
+      "2 0 obj <</Type/Pages/Kids[3 0 R]/Count 1>> endobj\n"
+      "3 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 100 100]/Contents 4 0 R>> endobj\n"
+      "4 0 obj <</Length {}>> stream\n{}\nendstream endobj\ntrailer <</Root 1 0 R/Size 5>>\n",
+      drawing.size(), drawing);
+  PDFRenderHelper helper;
+  const auto open = [&](std::string_view content) {
+    const Path file = Write("outline", AsBytes(content));
+    return Step([&](auto done) { helper.InitRenderTask(file, 100, 120, 64, done); });
+  };
+  EXPECT_FALSE(open("%PDF-1.4 and nothing else"));
+  ASSERT_TRUE(open(pdf));
+
+  std::map<std::pair<int, int>, Bitmap> tiles;
+  while (!helper.TaskFinished()) {
+    Bitmap& tile = tiles[{helper.OffsetX(), helper.OffsetY()}];
+    ASSERT_TRUE(Step([&](auto done) { helper.RenderNextTile(done); }));
+    tile = helper.tile();
+  }
+  ASSERT_EQ(tiles.size(), 4u);
+  EXPECT_THAT(Pixel(tiles.at({0, 0}), 0, 63), ElementsAre(255, 0, 0, 255));
+  EXPECT_THAT(Pixel(tiles.at({0, 0}), 30, 30), ElementsAre(0, 0, 0, 0));
+  EXPECT_THAT(Pixel(tiles.at({64, 64}), 35, 8), ElementsAre(0, 0, 255, 255));
+  EXPECT_THAT(Pixel(tiles.at({64, 64}), 36, 7), ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(DeviceTest, TheGalleryReplacesNothingAndKeepsToItsAlbum) {
+  const auto save = [&](const char* content, const char* name) {
+    return Await(SaveImageToGallery(Write("result.png", AsBytes(content)), "Album", name));
+  };
+  EXPECT_EQ(save("first", "p1"), GalleryPermission::Granted);
+  EXPECT_EQ(save("second", "p1"), GalleryPermission::Granted);
+  EXPECT_EQ(save("third", "../p1"), GalleryPermission::Granted);
+  EXPECT_EQ(ReadTextFile(temp / "Pictures/Album/p1.png"), "first");
+  EXPECT_EQ(ReadTextFile(temp / "Pictures/Album/p1 (2).png"), "second");
+  EXPECT_EQ(ReadTextFile(temp / "Pictures/Album/_.._p1.png"), "third");
+
+  const test::FailingWrite failure(1, "Album");
+  EXPECT_EQ(save("fourth", "p2"), GalleryPermission::Denied);
+}
+
+TEST_F(DeviceTest, SharingHandsOverACopyAndReportsWhetherItWasTaken) {
+  const ShareContent content{.file = Write("result.png", AsBytes("art")), .title = "Mine"};
+  EXPECT_EQ(Await(Share(content)), ShareResult::Shared);
+  Write("result.png", AsBytes("the next picture"));
+  EXPECT_EQ(ReadTextFile(launcher->opened.at(0)), "art");
+
+  EXPECT_EQ(Await(Share({.file = temp / "absent.png"})), ShareResult::NotShared);
+  launcher->accepts = false;
+  EXPECT_EQ(Await(Share(content)), ShareResult::NotShared);
+}
+
+TEST_F(DeviceTest, TheBrowserOpensOnlyWebAddresses) {
+  for (const char* url : {"file:///etc/passwd", "--help", "ftp://a.example", "a.example", "",
+                          "https://a.example/x y"}) {
+    OpenBrowser(url);
+  }
+  EXPECT_THAT(launcher->opened, ElementsAre("https://a.example/x%20y"));
+}
+
+TEST_F(DeviceTest, TheDesktopsOpenerGetsItsTargetAsOneUntouchedArgument) {
+  const Path opener = Write("xdg-open", AsBytes("#!/bin/sh\nprintf %s \"$1\" > \"$0.got\"\n"));
+  permissions(opener, std::filesystem::perms::owner_all);
+  const ScopeGuard restore(
+      [path = std::string(getenv("PATH"))] { setenv("PATH", path.c_str(), 1); });
+  setenv("PATH", temp.path().c_str(), 1);
+
+  const std::string target = "https://a.example/?a=$(id);b='c d'";
+  EXPECT_TRUE(Await(DesktopLauncher().Open(target)));
+  RunUntil([&] { return ReadTextFile(temp / "xdg-open.got") == target; });
+  remove(opener);
+  EXPECT_FALSE(Await(DesktopLauncher().Open(target)));
+}
+
+TEST_F(DeviceTest, TheShippedTextsAgreeAndAnUnknownTermIsReported) {
+  EXPECT_EQ(Translate("No/Such/Term"), "No/Such/Term");
+  EXPECT_THAT(log.complaints(), testing::HasSubstr("No/Such/Term"));
+}
+
+}  // namespace
+}  // namespace tessaly::platform

@@ -1,0 +1,154 @@
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "platform/platform.h"
+#include "tests/engine/support/log_capture.h"
+#include "tests/platform/support/failing_write.h"
+#include "tests/platform/support/temp_folder.h"
+
+namespace tessaly::platform {
+namespace {
+
+using test::TempFolder;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+long CountEntries(const Path& folder) {
+  return std::distance(std::filesystem::directory_iterator(folder), {});
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndNoLitter) {
+  const TempFolder temp;
+  EXPECT_EQ(ReadFile(temp / "save"), std::nullopt);
+  const test::FailingWrite failure(2, "save");
+  WriteFileAtomically(temp / "save", "old");
+  EXPECT_THROW(WriteFileAtomically(temp / "save", "new"), FileError);
+  EXPECT_FALSE(WriteNewFile(temp / "save", AsBytes("other")));
+  EXPECT_EQ(ReadTextFile(temp / "save"), "old");
+
+  CreateFolder(temp / "folder");
+  EXPECT_THROW(WriteFileAtomically(temp / "folder", "x"), FileError);
+  EXPECT_THROW(ReadFile(temp / "folder"), FileError);
+  EXPECT_EQ(CountEntries(temp.path()), 2);
+}
+
+TEST(Files, AreWholeAtEveryMomentOfBeingReplaced) {
+  const TempFolder temp;
+  const Bytes versions[] = {Bytes(300'000, 1), Bytes(200'000, 2)};
+  WriteFileAtomically(temp / "save", versions[0]);
+  std::atomic<bool> done = false;
+  const std::jthread writer([&] {
+    for (int i = 1; i <= 20; ++i) WriteFileAtomically(temp / "save", versions[i % 2]);
+    done = true;
+  });
+  while (!done) {
+    const Bytes seen = ReadExistingFile(temp / "save");
+    ASSERT_TRUE(seen == versions[0] || seen == versions[1]);
+  }
+}
+
+TEST(DataFolder, ServesOneGameAtATimeAndSaysWhyNot) {
+  const TempFolder temp;
+  const auto open = [&] { return DataFolder(temp / "a/b/"); };
+  {
+    const DataFolder first = open();
+    EXPECT_EQ(first.path().filename(), "b");
+    EXPECT_THAT(open, ThrowsMessage<FileError>(HasSubstr("in use by another game")));
+  }
+  EXPECT_NO_THROW(open());
+
+  WriteFileAtomically(temp / "file", "");
+  EXPECT_THAT([&] { DataFolder(temp / "file/data"); },
+              ThrowsMessage<FileError>(HasSubstr("cannot be created")));
+  EXPECT_THAT([] { DataFolder("/proc"); },
+              ThrowsMessage<FileError>(HasSubstr("cannot be written")));
+}
+
+TEST(Preferences, SurviveAKillWithTheirTypes) {
+  const TempFolder temp;
+  const std::string awkward("'); --\0画", 10);
+  const pid_t child = fork();
+  if (child == 0) {
+    Preferences store(temp / "store");
+    store.SetString("count", "was text");
+    store.SetInt("count", -7);
+    store.SetFloat("whole", 12);
+    store.SetFloat("tenth", 0.1f);
+    store.SetString("digits", "42");
+    store.SetString(awkward, awkward);
+    store.SetString("empty", "");
+    store.SetInt("gone", 1);
+    store.DeleteKey("gone");
+    raise(SIGKILL);
+  }
+  waitpid(child, nullptr, 0);
+
+  const Preferences store(temp / "store");
+  EXPECT_EQ(store.GetInt("count"), -7);
+  EXPECT_EQ(store.GetFloat("whole"), 12);
+  EXPECT_EQ(store.GetFloat("tenth"), 0.1f);
+  EXPECT_EQ(store.GetString("digits"), "42");
+  EXPECT_EQ(store.GetInt("digits", 5), 5);
+  EXPECT_EQ(store.GetString(awkward), awkward);
+  EXPECT_EQ(store.GetString("empty", "fallback"), "");
+  EXPECT_FALSE(store.HasKey("gone"));
+}
+
+TEST(Preferences, ADamagedStoreIsSetAsideAndANewOneBegun) {
+  const TempFolder temp;
+  const test::LogCapture log;
+  const std::string rubbish(5000, 'x');
+  WriteFileAtomically(temp / "store", rubbish);
+  Preferences(temp / "store").SetInt("key", 3);
+  EXPECT_EQ(Preferences(temp / "store").GetInt("key"), 3);
+  EXPECT_EQ(ReadTextFile(temp / "store.damaged"), rubbish);
+  EXPECT_EQ(log.Count("store.damaged"), 1);
+}
+
+TEST(Settings, TheUsersFileIsLaidOverTheBuiltInOnes) {
+  const TempFolder temp;
+  WriteFileAtomically(temp / "config.json", R"({
+    "server": "https://content.example/", "picturesDir": "art", "links": {"support": ""},
+    "standIns": {"adRevenue": 1, "conversionData": {"z": 1, "a": null},
+                 "remoteConfig": {"text": "a", "number": 2, "record": {"way": 2}}}})");
+  const Settings settings = Settings::Load(temp / "config.json");
+  EXPECT_EQ(settings.server, "https://content.example");
+  EXPECT_EQ(settings.picturesDir, temp / "art");
+  EXPECT_EQ(settings.links.support, "");
+  EXPECT_THAT(settings.links.privacyPolicy, HasSubstr("https://"));
+  EXPECT_EQ(settings.standIns.adRevenue, 1);
+  EXPECT_EQ(settings.standIns.conversionData, R"({"z":1,"a":null})");
+  EXPECT_EQ(settings.standIns.remoteConfig,
+            (std::map<std::string, std::string>{
+                {"text", "a"}, {"number", "2"}, {"record", R"({"way":2})"}}));
+}
+
+TEST(Settings, EachMistakeIsOneLineThatGivesNoSecretAway) {
+  const TempFolder temp;
+  const auto load = [&] { return Settings::Load(temp / "config.json"); };
+  EXPECT_THAT(load, ThrowsMessage<SettingsError>(HasSubstr("no such file")));
+
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"packageSalt": "secret)", "not valid JSON"},
+      {"[]", "must hold a JSON object"},
+      {R"({"sever\n": 1})", R"(unknown key "sever\n")"},
+      {R"({"standIns": {"ads": true}})", R"(unknown key "standIns.ads")"},
+      {R"({"standIns": null})", R"("standIns" must be an object)"},
+      {R"({"packageSalt": ["secret"]})", R"("packageSalt" must be text)"},
+      {R"({"versionCode": 4294967297})", "whole number"},
+      {R"({"versionCode": 1e999})", "too large"},
+      {R"({"server": "file:///secret"})", "http or https"},
+      {R"({"caFile": "absent.pem"})", "names no file"},
+  };
+  for (const auto& [json, complaint] : cases) {
+    WriteFileAtomically(temp / "config.json", json);
+    EXPECT_THAT(load, ThrowsMessage<SettingsError>(AllOf(HasSubstr(complaint), Not(HasSubstr("\n")),
+                                                         Not(HasSubstr("secret")))));
+  }
+}
+
+}  // namespace
+}  // namespace tessaly::platform
