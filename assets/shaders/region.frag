@@ -1,5 +1,5 @@
 // Cuts one region out of its quad and paints it. With TEXTURED the paint is the coloured image.
-// With SETTLED there is neither highlight nor splatter, only finished fills.
+// With SETTLED it shows the filled regions only; without, only highlights and splatters.
 
 uniform sampler2D _StencilTex;
 uniform sampler2D _FilledTex;
@@ -42,7 +42,7 @@ float SplatterCoverage() {
 
 void main() {
 #ifdef SETTLED
-  vec4 color = Paint() * vFill;
+  vec4 color = Paint();
 #else
   float fill = vFill * SplatterCoverage();
   vec4 color = mix(texture(_GridTex, vGridUv) * vHighlight, Paint(), fill);

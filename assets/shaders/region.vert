@@ -43,7 +43,13 @@ void main() {
   vKey = stencil;
   vColor = apply.rgb;
   vFill = animating ? animationState.y : controlParam.x;
-  vHighlight = vFill < 1.0 || animating ? controlParam.z : 0.0;
-  // A blank region's quad shrinks to a point, and so costs no pixels.
-  gl_Position = ToClip(position.xy * position.z);
+  vHighlight = controlParam.z;
+
+#ifdef SETTLED
+  bool shown = controlParam.x > 0.5;
+#else
+  bool shown = position.z > 0.5 && (animating || controlParam.x < 0.5);
+#endif
+  // Any other quad shrinks to a point, and so costs no pixels.
+  gl_Position = ToClip(shown ? position.xy : vec2(0.0));
 }

@@ -13,6 +13,7 @@ namespace tessaly::gameplay {
 class Stencil {
  public:
   static constexpr int kNoRegion = -1;
+  static constexpr int kLargestKey = 0xffff;
 
   explicit Stencil(Bitmap pixels) : _pixels(std::move(pixels)) {}
 

@@ -56,15 +56,17 @@ class GameViewTextureManager : public Owner {
   struct TextureInfo {
     TexturePtr result;
     StencilPtr data;
+    bool available = true;
   };
 
   Task<> LoadInTurn(int taskKey, Int2 stencilSize, Sources sources);
   Task<> LoadStencil(std::string address, Int2 size, bool keepData);
-  Task<> Store(std::string_view key, Task<TexturePtr> load);
+  Task<> StoreWhenLoaded(std::string_view key, Task<TexturePtr> load);
+  void Store(std::string_view key, TextureInfo loaded);
   void Release();
 
   State _state = State::NotLoaded;
-  std::map<std::string_view, TextureInfo> _textures;
+  std::map<std::string, TextureInfo, std::less<>> _textures;
 };
 
 }  // namespace tessaly::gameplay

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/ui/mesh_graphic.h"
 #include "gameplay/rendering/area_renderer_load_task.h"
+#include "gameplay/rendering/settled_fills.h"
 
 namespace tessaly::gameplay {
 
@@ -26,9 +28,10 @@ struct RegionTextures {
   float gridScale = 100;
 };
 
-/// Paints a picture's regions in one draw: each is blank, highlighted, filled, or being filled by a
-/// splatter that spreads from where it was touched. A change rewrites the four vertices of its
-/// region, and only those are uploaded, once a frame.
+/// Paints a picture's regions: each is blank, highlighted, filled, or being filled by a splatter
+/// that spreads from where it was touched. A change rewrites the four vertices of its region, and
+/// only those are uploaded, once a frame. On the screen the mesh shows highlights and splatters,
+/// over the `SettledFills`; the saver takes the fills from the mesh too.
 ///
 /// Its node's pivot is the bottom left corner, from where all positions count.
 class PictureRegionRenderer final : public MeshGraphic {
@@ -64,6 +67,8 @@ class PictureRegionRenderer final : public MeshGraphic {
   const StencilPtr& stencil() const { return _stencilColors; }
   Vec2 stencilSize() const { return _stencilColors ? Vec2(_stencilColors->size()) : Vec2(0); }
 
+  void Draw(Batcher& batcher, const DrawState& state) override;
+
   /// How fast a splatter's radius grows at first and at last, in renderer units a second.
   float minFillSpeed = 100;
   float maxFillSpeed = 30000;
@@ -96,6 +101,7 @@ class PictureRegionRenderer final : public MeshGraphic {
   Vec2 _rendererSize{0};
   std::vector<RegionVertex> _verticesToDraw;
   std::unordered_map<int, Area> _areas;
+  std::optional<SettledFills> _settledFills;
   std::vector<const Area*> _changedAreas;
   std::vector<AnimationData> _animatedAreas;
   bool _enableSplatterEffect = true;

@@ -1,0 +1,41 @@
+#include "gameplay/model/play_model.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "frame/util/utils.h"
+
+namespace tessaly::gameplay {
+
+void Region::SetFilled(bool filled) {
+  if (std::exchange(_filled, filled) != filled) NotifyValueChange();
+}
+
+Group::Group(const GroupConfig& data)
+    : index(data.index), color(Utils::ColorFromHexString(data.color)) {}
+
+void Group::SetFillCount(int fillCount) {
+  if (std::exchange(_fillCount, fillCount) != fillCount) NotifyValueChange();
+}
+
+PlayModel::PlayModel(const std::vector<RegionConfig>& regionConfigs,
+                     const std::vector<GroupConfig>& groupConfigs) {
+  for (const RegionConfig& config : regionConfigs) regions.try_emplace(config.index, config);
+
+  for (const GroupConfig& config : groupConfigs) {
+    Group& group = *groups.emplace_back(std::make_unique<Group>(config));
+    for (const int index : config.regionIndices) {
+      const auto found = regions.find(index);
+      if (found == regions.end() || found->second.plan) {
+        throw std::invalid_argument(
+            fmt::format("Group {} lists the unknown or repeated region {}", group.index, index));
+      }
+      found->second.plan = &group;
+      group.regions.push_back(&found->second);
+    }
+  }
+}
+
+}  // namespace tessaly::gameplay

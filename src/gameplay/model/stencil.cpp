@@ -1,0 +1,56 @@
+#include "gameplay/model/stencil.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tessaly::gameplay {
+namespace {
+
+/// Enough to reach the middle of a line, and within the margin of a region's quad.
+constexpr int kGrowthPixels = 3;
+
+constexpr Int2 kNeighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+/// Gives each gap that touches a region to that region, and takes it off the list.
+void GrowByOnePixel(Bitmap& pixels, std::vector<Int2>& gaps) {
+  std::vector<std::pair<std::uint8_t*, const std::uint8_t*>> grown;
+  std::erase_if(gaps, [&](Int2 gap) {
+    for (const Int2& step : kNeighbours) {
+      const std::uint8_t* neighbour = pixels.At(std::clamp(gap.x + step.x, 0, pixels.width - 1),
+                                                std::clamp(gap.y + step.y, 0, pixels.height - 1));
+      if (Stencil::KeyOf(neighbour) == Stencil::kNoRegion) continue;
+      grown.emplace_back(pixels.At(gap.x, gap.y), neighbour);
+      return true;
+    }
+    return false;
+  });
+  for (const auto [gap, neighbour] : grown) std::copy_n(neighbour, Bitmap::kChannels, gap);
+}
+
+}  // namespace
+
+Color Stencil::GetStencilColor(int x, int y) const {
+  const std::uint8_t* pixel = PixelAt(x, y);
+  return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+Bitmap Stencil::WithGapsClosed() const {
+  Bitmap closed = _pixels;
+  std::vector<Int2> gaps;
+  for (int y = 0; y < closed.height; ++y) {
+    const std::uint8_t* pixel = closed.At(0, y);
+    for (int x = 0; x < _pixels.width; ++x, pixel += Bitmap::kChannels) {
+      if (KeyOf(pixel) == kNoRegion) gaps.emplace_back(x, y);
+    }
+  }
+  for (int round = 0; round < kGrowthPixels; ++round) GrowByOnePixel(closed, gaps);
+  return closed;
+}
+
+const std::uint8_t* Stencil::PixelAt(int x, int y) const {
+  static constexpr std::uint8_t kClear[Bitmap::kChannels] = {};
+  const bool inside = x >= 0 && x < _pixels.width && y >= 0 && y < _pixels.height;
+  return inside ? _pixels.At(x, _pixels.height - 1 - y) : kClear;
+}
+
+}  // namespace tessaly::gameplay
