@@ -23,6 +23,19 @@ void TakeNews(PictureData& known, const PictureData& latest) {
   known.superscriptType = latest.superscriptType;
 }
 
+void TakeMeta(PicturePlayRecord& record, PictureMeta meta) {
+  // A game may be using the record, and holds references into its groups and regions.
+  if (record.groupConfigs == meta.groupConfigs && record.regionConfigs == meta.regionConfigs)
+    return;
+  record.groupConfigs = std::move(meta.groupConfigs);
+  record.regionConfigs = std::move(meta.regionConfigs);
+
+  // The package may have been redrawn since the picture was started.
+  std::unordered_set<int> regions;
+  for (const auto& region : record.regionConfigs) regions.insert(region.index);
+  std::erase_if(record.playback, [&regions](int filled) { return !regions.contains(filled); });
+}
+
 PictureIds IdsOf(const std::vector<Standing>& standings, bool Standing::* belongs) {
   PictureIds ids;
   for (const Standing& standing : standings) {
@@ -89,12 +102,7 @@ Task<PlayRecordPtr> PlayerModel::BuildPlayRecord(PicturePtr data) {
   const bool ready = !data->untouched_forLoading() && !data->progressData->groupConfigs.empty() &&
                      PackageLoader::IsUnpacked(*data);
   if (ready || !data->hasV2Url()) co_return data->progressData;
-
-  data->localZipVersion = 2;
-  const auto record =
-      data->progressData ? data->progressData : std::make_shared<PicturePlayRecord>(data);
-  co_await LoadPictureResourceFromRemote(record);
-  co_return record;
+  co_return co_await LoadPictureResourceFromRemote(data);
 }
 
 Task<> PlayerModel::SavePlayRecord(PlayRecordPtr record, bool updateGallery) {
@@ -188,18 +196,14 @@ void PlayerModel::Forget(const std::string& id) {
   }
 }
 
-Task<> PlayerModel::LoadPictureResourceFromRemote(PlayRecordPtr progress) {
-  PictureMeta meta = co_await _packages.Load(progress->data());
-  // A game may be using the record, and holds references into its groups and regions.
-  if (progress->groupConfigs == meta.groupConfigs && progress->regionConfigs == meta.regionConfigs)
-    co_return;
-  progress->groupConfigs = std::move(meta.groupConfigs);
-  progress->regionConfigs = std::move(meta.regionConfigs);
-
-  // The package may have been redrawn since the picture was started.
-  std::unordered_set<int> regions;
-  for (const auto& region : progress->regionConfigs) regions.insert(region.index);
-  std::erase_if(progress->playback, [&regions](int filled) { return !regions.contains(filled); });
+Task<PlayRecordPtr> PlayerModel::LoadPictureResourceFromRemote(PicturePtr data) {
+  data->localZipVersion = 2;
+  PictureMeta meta = co_await _packages.Load(data);
+  // Only now, since the picture may have got a record during the download.
+  const auto record =
+      data->progressData ? data->progressData : std::make_shared<PicturePlayRecord>(data);
+  TakeMeta(*record, std::move(meta));
+  co_return record;
 }
 
 Task<> PlayerModel::UpdatePlayRecordRegistry(const PlayRecordPtr& record) {

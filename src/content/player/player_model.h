@@ -72,7 +72,7 @@ class PlayerModel : public ModelBase {
   void LoadProgressDataFromLocal(const PicturePtr& picture);
   void Forget(const std::string& id);
 
-  Task<> LoadPictureResourceFromRemote(PlayRecordPtr progress);
+  Task<PlayRecordPtr> LoadPictureResourceFromRemote(PicturePtr data);
   Task<> UpdatePlayRecordRegistry(const PlayRecordPtr& record);
   Task<> SavePlayRecordRegistry() const;
   void UpdatePlayedPictureLists(const PicturePlayRecord& record);

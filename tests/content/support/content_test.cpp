@@ -37,6 +37,21 @@ void ContentTest::StartServer() {
   });
 }
 
+void ContentTest::Watch(sample::SampleServer::Interceptor interceptor) {
+  server->Intercept(nullptr);
+  _served.clear();
+  server->Intercept([this, interceptor](const sample::Request& request, sample::Answer& answer) {
+    if (interceptor) interceptor(request, answer);
+    const std::lock_guard lock(_servedMutex);
+    _served.push_back(request);
+  });
+}
+
+std::vector<sample::Request> ContentTest::served() const {
+  const std::lock_guard lock(_servedMutex);
+  return _served;
+}
+
 const content::LaunchData& ContentTest::LoadLaunchData() {
   auto& model = Framework::Model<content::LaunchDataModel>();
   Await(model.BuildLoadTask()());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/api/launch_data_model.h"
 #include "content/api/remote_api_service.h"
@@ -28,6 +30,10 @@ class ContentTest : public FrameTest {
   /// It comes back at the same address.
   void StartServer();
   void StopServer() { server.reset(); }
+  /// Sets the server's interceptor, if any, and starts `served` afresh.
+  void Watch(sample::SampleServer::Interceptor interceptor = {});
+  /// The requests that have reached the server since then.
+  std::vector<sample::Request> served() const;
 
   static content::AsyncRequestManager& requests() {
     return Framework::Service<content::AsyncRequestManager>();
@@ -45,6 +51,12 @@ class ContentTest : public FrameTest {
   /// Fetches its package and saves it, gallery included, with that share of its regions filled.
   PlayRecordPtr PlayPicture(const PicturePtr& picture, int percent);
 
+ private:
+  mutable std::mutex _servedMutex;
+  std::vector<sample::Request> _served;
+
+ protected:
+  /// Last, so that its threads stop first.
   std::optional<sample::SampleServer> server;
 };
 

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "content/pictures/picture_resource_path_helper.h"
+#include "content/requests/http_request.h"
+#include "platform/formats/md5.h"
+#include "sample/packages/encoding.h"
+#include "tests/content/support/content_test.h"
+#include "tests/platform/support/failing_write.h"
+
+namespace tessaly::content {
+namespace {
+
+class PackageTest : public test::ContentTest {
+ protected:
+  /// The class of the error that opening the picture ends in.
+  std::string ErrorOfOpening(const PicturePtr& picture) {
+    try {
+      Await(player().BuildPlayRecord(picture));
+      return "none";
+    } catch (const std::exception& error) {
+      return ClassName(typeid(error));
+    }
+  }
+};
+
+TEST_F(PackageTest, APackageBecomesARecordThatIsAttachedOnceSaved) {
+  const PicturePtr picture = FetchPicture();
+  picture->zipAddress_v2->replace(0, 5, "http");
+  const auto building = player().BuildPlayRecord(picture);
+  EXPECT_TRUE(player().runningDownload());
+  const PlayRecordPtr record = Await(building);
+
+  EXPECT_FALSE(player().runningDownload());
+  EXPECT_GT(record->regionConfigs.size(), record->groupConfigs.size());
+  EXPECT_EQ(record->groupConfigs.at(0).index, 1);
+  EXPECT_TRUE(picture->localZipisV2());
+  EXPECT_EQ(picture->progressData, nullptr);
+  EXPECT_EQ(events.Last<PictureMetaParsed>().id, picture->id);
+  const float speed = events.Last<PictureResourceDownlodaded>().downloadSpeed;
+  EXPECT_TRUE(speed > 0 && std::isfinite(speed));
+  EXPECT_FALSE(log.Contains(settings.packageSalt));
+
+  Await(player().SavePlayRecord(record, true));
+  StopServer();
+  EXPECT_EQ(Await(player().BuildPlayRecord(picture)), record);
+}
+
+TEST_F(PackageTest, AFavouriteIsDownloadedIntoAndAPictureWithoutAPackageGivesNothing) {
+  const PicturePtr picture = FetchPicture();
+  const auto building = player().BuildPlayRecord(picture);
+  Await(player().ToggleFavourite(picture));
+  EXPECT_EQ(Await(building), picture->progressData);
+  EXPECT_EQ(picture->progressData->progress, PicturePlayRecord::kFavouriteOnly);
+  EXPECT_FALSE(picture->progressData->groupConfigs.empty());
+
+  EXPECT_EQ(Await(player().BuildPlayRecord(std::make_shared<PictureData>("bare"))), nullptr);
+}
+
+TEST_F(PackageTest, AStartedPictureSurvivesTheLossOfTheCache) {
+  const std::vector<int> playback = PlayPicture(FetchPicture(), 50)->playback;
+  RunUntilIdle();
+  std::filesystem::remove_all(dataFolder / "Cache");
+  RestartContent();
+
+  Await(player().inProgressList.Expand(1));
+  const PicturePtr picture = player().inProgressList[0];
+  const PlayRecordPtr record = Await(player().BuildPlayRecord(picture));
+  EXPECT_EQ(record->playback, playback);
+  EXPECT_EQ(record->progress, 50);
+  EXPECT_TRUE(PackageLoader::IsUnpacked(*picture));
+}
+
+TEST_F(PackageTest, EachBadPackageGivesItsErrorAndWritesOnlyInItsOwnFolder) {
+  const PicturePtr picture = FetchPicture();
+  RunUntilIdle();
+  const std::string password = platform::Md5Hex(picture->id + settings.packageSalt);
+  const auto zip = [&](const std::string& name, const std::string& content) {
+    return sample::Answer{.body = sample::EncodeZip({{name, content}}, password)};
+  };
+  const auto meta = [&](std::string_view groups) {
+    return zip("detail.json",
+               fmt::format(R"({{"indices":"{}","regions":":1:0,0,0,0:9:0,0"}})", groups));
+  };
+  struct Case {
+    const char* what;
+    sample::Answer answer;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"not found", {.status = 404}, "NetworkException"},
+      {"cut body", {.body = "abcdef", .cutAfter = 3}, "NetworkException"},
+      {"no archive", {.body = "abcdef"}, "ZipFileException"},
+      {"wrong password",
+       {.body = sample::EncodeZip({{"detail.json", "{}"}}, "other")},
+       "ZipFileException"},
+      {"path escape", zip("../../../escaped", "x"), "ZipFileException"},
+      {"absolute path", zip(temp / "escaped", "x"), "ZipFileException"},
+      {"no meta file", zip("other", "x"), "PictureMetaException"},
+      {"no JSON", zip("detail.json", "{"), "PictureMetaException"},
+      {"hole", meta("1:f:1;1:f:1"), "PictureMetaException"},
+      {"unknown region", meta("1:f:2"), "PictureMetaException"},
+      {"sound", meta("1:f:1"), "none"},
+  };
+
+  const std::string folder = PictureResourcePathHelper::ParentFolder(picture->id, true);
+  const platform::WriteInterceptor watch([&](const platform::Path& file) {
+    if (file.native().starts_with((temp / "Server").native())) return;
+    EXPECT_THAT(file.lexically_normal().native(), testing::StartsWith(folder));
+  });
+  for (const Case& bad : cases) {
+    Watch([answer = bad.answer](const auto&, sample::Answer& sent) { sent = answer; });
+    EXPECT_EQ(ErrorOfOpening(picture), bad.error) << bad.what;
+    EXPECT_EQ(picture->progressData, nullptr);
+    EXPECT_FALSE(player().runningDownload());
+  }
+  EXPECT_FALSE(std::filesystem::exists(temp / "escaped"));
+}
+
+TEST_F(PackageTest, AFullDiskFailsTheOpeningButNotTheNext) {
+  const PicturePtr picture = FetchPicture();
+  const test::FailingWrite failure(2, "Cache/starter-1/");
+  EXPECT_EQ(ErrorOfOpening(picture), "ZipFileException");
+  EXPECT_EQ(ErrorOfOpening(picture), "none");
+}
+
+TEST_F(PackageTest, NeitherAnUntrustedServerNorALocalFileIsASource) {
+  const std::string address = *FetchPicture()->zipAddress_v2;
+  platform::WriteFileAtomically(temp / "local.zip", "x");
+  settings.caFile.clear();
+  RestartContent();
+  Watch();
+
+  for (const std::string& source : {address, "file://" + (temp / "local.zip").native()}) {
+    const auto picture = std::make_shared<PictureData>("starter-1");
+    picture->zipAddress_v2 = source;
+    EXPECT_EQ(ErrorOfOpening(picture), "NetworkException") << source;
+  }
+  EXPECT_TRUE(served().empty());
+}
+
+}  // namespace
+}  // namespace tessaly::content
