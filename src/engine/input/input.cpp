@@ -50,6 +50,7 @@ void Input::Move(int id, Vec2 position) {
 
 void Input::Dispatch() {
   _backPressed = std::exchange(_backQueued, false);
+  if (_backPressed) RunGuarded([this] { backKeyDown.Emit(); });
   for (const Event& event : std::exchange(_queue, {})) {
     switch (event.kind) {
       case Kind::Press:

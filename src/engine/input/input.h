@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/signal.h"
 #include "engine/input/pointer.h"
 
 namespace tessaly::inline engine {
@@ -23,6 +24,10 @@ class Input {
 
   /// Whether the back key went down in this frame.
   bool backPressed() const { return _backPressed; }
+  /// Emitted before any update sees the key, so that what covers the whole game can swallow it.
+  Signal<> backKeyDown;
+  void SwallowBack() { _backPressed = false; }
+
   /// The number of fingers on the screen.
   int touchCount() const { return static_cast<int>(_touches.size()); }
 
