@@ -19,6 +19,7 @@ struct GlFormat {
 };
 
 GlFormat GlFormatOf(TextureFormat format) {
+  if (format == TextureFormat::Rgb565) return {GL_RGB565, GL_RGB, GL_UNSIGNED_BYTE};
   if (format == TextureFormat::R8) return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
   if (format == TextureFormat::R16Float) return {GL_R16F, GL_RED, GL_FLOAT};
   return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
@@ -51,6 +52,14 @@ void Unpremultiply(std::span<std::uint8_t> pixels) {
   });
 }
 
+void DropAlpha(std::vector<std::uint8_t>& pixels) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (i % Bitmap::kChannels != 3) pixels[kept++] = pixels[i];
+  }
+  pixels.resize(kept);
+}
+
 void SpreadRed(std::span<std::uint8_t> pixels) {
   for (std::size_t i = 0; i < pixels.size(); i += Bitmap::kChannels) {
     pixels[i + 1] = pixels[i + 2] = pixels[i];
@@ -68,7 +77,8 @@ Texels::Texels(const Bitmap& bitmap, TextureFormat format)
     std::uint8_t* out = _bytes.data();
     for (int y = _height - 1; y >= 0; --y) {
       const std::uint8_t* row = bitmap.At(0, y);
-      for (std::ptrdiff_t x = 0, width = _width; x < width; ++x) *out++ = row[x * Bitmap::kChannels];
+      for (std::ptrdiff_t x = 0, width = _width; x < width; ++x)
+        *out++ = row[x * Bitmap::kChannels];
     }
     return;
   }
@@ -78,10 +88,14 @@ Texels::Texels(const Bitmap& bitmap, TextureFormat format)
     _bytes.insert(_bytes.end(), bitmap.At(0, y), bitmap.At(0, y + 1));
   }
   if (format == TextureFormat::Rgba8) Premultiply(_bytes);
+  if (format == TextureFormat::Rgb565) DropAlpha(_bytes);
 }
 
 Texels::Texels(int width, int height, std::span<const float> values)
-    : _width(width), _height(height), _format(TextureFormat::R16Float), _bytes(values.size_bytes()) {
+    : _width(width),
+      _height(height),
+      _format(TextureFormat::R16Float),
+      _bytes(values.size_bytes()) {
   if (values.empty() || std::ssize(values) != std::ptrdiff_t{width} * height) {
     throw std::invalid_argument("The values do not fill the given size");
   }
@@ -122,7 +136,8 @@ Texture::Texture(int width, int height, const TextureOptions& options)
 
   const GlSection section;
   glBindTexture(GL_TEXTURE_2D, id());
-  glTexStorage2D(GL_TEXTURE_2D, _options.mipCount, GlFormatOf(options.format).stored, width, height);
+  glTexStorage2D(GL_TEXTURE_2D, _options.mipCount, GlFormatOf(options.format).stored, width,
+                 height);
   ApplySampling();
 }
 

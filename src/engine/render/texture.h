@@ -14,6 +14,7 @@ namespace tessaly::inline engine {
 enum class TextureFormat {
   Rgba8,      ///< A picture. Shaders read it premultiplied by alpha, so that edges filter cleanly.
   Rgba8Data,  ///< Four channels that are numbers, not colours: kept exactly as given.
+  Rgb565,     ///< An opaque picture in half the memory. It cannot be drawn into.
   R8,         ///< One channel, a bitmap's red. Shaders read (r, 0, 0, 1).
   R16Float,   ///< One signed channel, for distance fields. It cannot be drawn into or read back.
 };

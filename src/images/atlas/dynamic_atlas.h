@@ -19,6 +19,9 @@ class DynamicAtlas : public Component {
   /// Without a sprite sheet, the corner stays clear.
   explicit DynamicAtlas(Node& node, TexturePtr preoccupyAtlasTextureRef = nullptr);
 
+  /// Counts from the next `CreateTexture` on.
+  void SetSpriteSheet(TexturePtr texture) { _preoccupyAtlasTextureRef = std::move(texture); }
+
   /// Null before `CreateTexture` and after `ReleaseTexture`.
   TexturePtr atlasTexture() const { return _renderTexture; }
 

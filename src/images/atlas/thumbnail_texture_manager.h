@@ -87,6 +87,7 @@ class ThumbnailTextureManager : public GameServiceBase {
   void Place(Registry& entry, const TexturePtr& image, bool neverPlayed);
   static void Settle(Registry& entry, TextureState state);
   int TakeCell();
+  Int2 PositionOf(int cell) const;
 
   TextureManager* _imageService = nullptr;
   Weak<DynamicAtlas> _dynamicAtlas;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/async/task.h"
 #include "engine/core/bitmap.h"
 
 namespace tessaly::images {

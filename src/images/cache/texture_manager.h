@@ -73,8 +73,8 @@ class TextureManager : public GameServiceBase {
   static void Release(Registry& entry);
 
   Task<> Load(Registry& entry);
-  Task<> LoadRemote(Registry& entry);
-  static Task<> Fetch(Registry& entry, content::Url source);
+  Task<TexturePtr> LoadRemote(Registry& entry);
+  static Task<TexturePtr> Fetch(Registry& entry, content::Url source);
 
   content::AsyncRequestManager* _asyncRequestManager = nullptr;
   std::optional<ImageDiskCache> _diskCache;
