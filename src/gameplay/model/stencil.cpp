@@ -12,13 +12,13 @@ constexpr int kGrowthPixels = 3;
 constexpr Int2 kNeighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 /// Gives each gap that touches a region to that region, and takes it off the list.
-void GrowByOnePixel(Bitmap& pixels, std::vector<Int2>& gaps) {
+void GrowByOnePixel(Bitmap& pixels, std::vector<Int2>& gaps, int firstIndex) {
   std::vector<std::pair<std::uint8_t*, const std::uint8_t*>> grown;
   std::erase_if(gaps, [&](Int2 gap) {
     for (const Int2& step : kNeighbours) {
       const std::uint8_t* neighbour = pixels.At(std::clamp(gap.x + step.x, 0, pixels.width - 1),
                                                 std::clamp(gap.y + step.y, 0, pixels.height - 1));
-      if (Stencil::KeyOf(neighbour) == Stencil::kNoRegion) continue;
+      if (Stencil::KeyOf(neighbour) < firstIndex) continue;
       grown.emplace_back(pixels.At(gap.x, gap.y), neighbour);
       return true;
     }
@@ -34,16 +34,18 @@ Color Stencil::GetStencilColor(int x, int y) const {
   return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 
-Bitmap Stencil::WithGapsClosed() const {
-  Bitmap closed = _pixels;
+std::optional<Bitmap> Stencil::WithGapsClosed(int firstIndex) const {
   std::vector<Int2> gaps;
-  for (int y = 0; y < closed.height; ++y) {
-    const std::uint8_t* pixel = closed.At(0, y);
+  for (int y = 0; y < _pixels.height; ++y) {
+    const std::uint8_t* pixel = _pixels.At(0, y);
     for (int x = 0; x < _pixels.width; ++x, pixel += Bitmap::kChannels) {
-      if (KeyOf(pixel) == kNoRegion) gaps.emplace_back(x, y);
+      if (KeyOf(pixel) < firstIndex) gaps.emplace_back(x, y);
     }
   }
-  for (int round = 0; round < kGrowthPixels; ++round) GrowByOnePixel(closed, gaps);
+  if (gaps.empty()) return std::nullopt;
+
+  Bitmap closed = _pixels;
+  for (int round = 0; round < kGrowthPixels; ++round) GrowByOnePixel(closed, gaps, firstIndex);
   return closed;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/core/bitmap.h"
 #include "engine/core/math.h"
@@ -35,8 +37,9 @@ class Stencil {
 
   /// A copy to draw with, in which the regions have grown a little into the pixels that belong to
   /// none. Some packages leave those under the lines, where a fill would otherwise stop short of
-  /// the line's soft edge and leave a pale fringe.
-  Bitmap WithGapsClosed() const;
+  /// the line's soft edge and leave a pale fringe. Keys below `firstIndex` belong to none. Nothing
+  /// if there are no such pixels.
+  std::optional<Bitmap> WithGapsClosed(int firstIndex) const;
 
  private:
   const std::uint8_t* PixelAt(int x, int y) const;

@@ -47,6 +47,12 @@ Task<TexturePtr> LoadOutline(const std::string& address, bool isV2Zip) {
                  : LoadTexture<ResourceService::PDF>(address, Int2(kPdfOutlineSide), kOutlineMips);
 }
 
+Texels TexelsOf(const Stencil& stencil, bool isV2Zip) {
+  // In a version 1 package, 0 is the background and no region.
+  const std::optional<Bitmap> closed = stencil.WithGapsClosed(isV2Zip ? 0 : 1);
+  return Texels(closed ? *closed : stencil.pixels(), TextureFormat::Rgba8Data);
+}
+
 }  // namespace
 
 Task<> GameViewTextureManager::Init(content::RenderSpecification imageRenderSpecific,
@@ -77,7 +83,7 @@ Task<> GameViewTextureManager::LoadInTurn(int taskKey, Int2 stencilSize, Sources
 
   std::vector<Task<>> loads;
   if (const auto& address = sources.stencilFileAddress) {
-    loads.push_back(LoadStencil(*address, stencilSize, sources.loadStencilData));
+    loads.push_back(LoadStencil(*address, stencilSize, sources.loadStencilData, sources.isV2Zip));
   }
   if (const auto& address = sources.filledFileAddress) {
     loads.push_back(StoreWhenLoaded(
@@ -92,12 +98,13 @@ Task<> GameViewTextureManager::LoadInTurn(int taskKey, Int2 stencilSize, Sources
 }
 
 /// One decoding serves both the texture and the data.
-Task<> GameViewTextureManager::LoadStencil(std::string address, Int2 size, bool keepData) {
+Task<> GameViewTextureManager::LoadStencil(std::string address, Int2 size, bool keepData,
+                                           bool isV2Zip) {
   const auto stencil =
       std::make_shared<const Stencil>(co_await Framework::Service<ResourceService>().RawLoadData(
           content::Url(address), ResourceService::WEBP{.width = size.x, .height = size.y}));
-  const Texels texels = co_await RunOnPool(
-      [stencil] { return Texels(stencil->WithGapsClosed(), TextureFormat::Rgba8Data); });
+  const Texels texels =
+      co_await RunOnPool([stencil, isV2Zip] { return TexelsOf(*stencil, isV2Zip); });
   Store(kStencil,
         {Texture::Create(texels, {.filter = FilterMode::Point}), keepData ? stencil : nullptr});
 }

@@ -60,7 +60,7 @@ class GameViewTextureManager : public Owner {
   };
 
   Task<> LoadInTurn(int taskKey, Int2 stencilSize, Sources sources);
-  Task<> LoadStencil(std::string address, Int2 size, bool keepData);
+  Task<> LoadStencil(std::string address, Int2 size, bool keepData, bool isV2Zip);
   Task<> StoreWhenLoaded(std::string_view key, Task<TexturePtr> load);
   void Store(std::string_view key, TextureInfo loaded);
   void Release();

@@ -76,7 +76,7 @@ TEST(Stencil, NamesRegionsByGreenAndBlueWithRowsFromTheBottom) {
 }
 
 TEST(Stencil, RegionsMeetUnderALineButDoNotFloodABlankArea) {
-  const Stencil closed(StencilOf({{1, -1, -1, -1, -1, 2, -1, -1, -1, -1}}).WithGapsClosed());
+  const Stencil closed(StencilOf({{1, 0, -1, -1, 0, 2, -1, -1, -1, -1}}).WithGapsClosed(1).value());
   std::vector<int> row;
   for (int x = 0; x < 10; ++x) row.push_back(closed.RegionAt(x, 0));
   EXPECT_THAT(row, ElementsAre(1, 1, 1, 2, 2, 2, 2, 2, 2, -1));
