@@ -70,11 +70,7 @@ std::string PaintTodayDate() {
                      static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
 }
 
-void Queue(NotificationType type) {
-  PushNotification notification;
-  notification.notificationType = type;
-  Fire(std::move(notification));
-}
+void Queue(NotificationType type) { Fire(PushNotification{.notificationType = type}); }
 
 void TryFirstRatingPrompt(const Remote_ScoringGuide& guide, std::string_view trigger) {
   const StoredCount& count = trigger == Engagement::kEnter ? kEnterSum : kPaintSum;

@@ -27,6 +27,11 @@ AdMediation& AdMediation::Get() { return PlaceholderAds::Get(); }
 
 PlaceholderAds& PlaceholderAds::Get() { return PerRun<PlaceholderAds>(); }
 
+void PlaceholderAds::SetPresenter(const Owner& owner, AdPresenter& presenter) {
+  _presenterOwner = &owner;
+  _presenter = &presenter;
+}
+
 void PlaceholderAds::Start(const std::string&) { AnnounceReady().Detach(); }
 
 Task<> PlaceholderAds::AnnounceReady() {
@@ -52,14 +57,14 @@ bool PlaceholderAds::IsReady(AdFormat format, const std::string& unit) const {
 }
 
 void PlaceholderAds::Show(AdFormat format, const std::string& unit) {
-  const bool possible = IsReady(format, unit) && _presenter && !_onScreen;
+  const bool possible = IsReady(format, unit) && presenter() && !_onScreen;
   _slots[format].loaded = false;
   if (!possible) return Report(format, AdStep::DisplayFailed);
 
   _onScreen = format;
   Report(format, AdStep::Displayed);
   Report(format, AdStep::RevenuePaid);
-  _presenter->Present(format);
+  presenter()->Present(format);
 }
 
 void PlaceholderAds::EarnReward() {
@@ -78,15 +83,15 @@ void PlaceholderAds::CreateBanner(const std::string& unit, Color background) {
 }
 
 void PlaceholderAds::ShowBanner() {
-  if (!_slots[AdFormat::Banner].loaded || !_presenter) return;
-  _presenter->ShowBanner(adaptiveBannerHeight() * screenDensity(), _bannerBackground);
+  if (!_slots[AdFormat::Banner].loaded || !presenter()) return;
+  presenter()->ShowBanner(adaptiveBannerHeight() * screenDensity(), _bannerBackground);
   Report(AdFormat::Banner, AdStep::RevenuePaid);
 }
 
 void PlaceholderAds::DestroyBanner() {
   _bannerRequest.EndWork();
   _slots[AdFormat::Banner].loaded = false;
-  if (_presenter) _presenter->HideBanner();
+  if (presenter()) presenter()->HideBanner();
 }
 
 float PlaceholderAds::adaptiveBannerHeight() const { return kBannerHeight; }

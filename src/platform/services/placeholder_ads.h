@@ -9,7 +9,7 @@
 namespace tessaly::platform {
 
 /// Draws the placeholders, and tells `PlaceholderAds` what the player does with them.
-class AdPresenter : public Owner {
+class AdPresenter {
  public:
   /// Covers the screen until it has called `PlaceholderAds::Close`.
   virtual void Present(AdFormat format) = 0;
@@ -32,7 +32,8 @@ class PlaceholderAds final : public AdMediation, public Owner {
 
   static PlaceholderAds& Get();
 
-  void SetPresenter(AdPresenter& presenter) { _presenter = &presenter; }
+  /// It presents for as long as `owner` lives.
+  void SetPresenter(const Owner& owner, AdPresenter& presenter);
   /// For the presenter. The last two do nothing unless an advertisement fills the screen.
   void Click(AdFormat format) { Report(format, AdStep::Clicked); }
   void EarnReward();
@@ -61,6 +62,7 @@ class PlaceholderAds final : public AdMediation, public Owner {
     bool loaded = false;
   };
 
+  AdPresenter* presenter() const { return _presenterOwner ? _presenter : nullptr; }
   Task<> AnnounceReady();
   Task<> Fill(AdFormat format, const Owner& request);
   /// Emits the step in the next frame.
@@ -68,7 +70,8 @@ class PlaceholderAds final : public AdMediation, public Owner {
   Task<> EmitLater(AdFormat format, AdStep step);
   void Emit(AdFormat format, AdStep step);
 
-  Weak<AdPresenter> _presenter;
+  Weak<const Owner> _presenterOwner;
+  AdPresenter* _presenter = nullptr;
   std::string _userId;
   std::map<AdFormat, Slot> _slots;
   std::optional<AdFormat> _onScreen;
