@@ -17,8 +17,6 @@ using enum AdvertisementEvent::ActionType;
 
 class Ads : public test::EconomyTest {
  protected:
-  Ads() { EndNewbieProtection(); }
-
   /// Also lets the next one load.
   bool Show(const AdvertisementVideoRequest& request) {
     const bool answer = Await(ads().ShowVideo(request));
@@ -132,7 +130,6 @@ TEST_F(Ads, ASecondRequestIsRefusedAndDoesNotSpoilTheRunningOne) {
 TEST_F(Ads, WithNothingToShowOnlyAVideoRequestToastsAndLoadsAreRetried) {
   settings.standIns.adsAvailable = false;
   RestartEconomy();
-  EndNewbieProtection();
 
   EXPECT_FALSE(Show(ExitPicture()));
   EXPECT_EQ(events.Last<AdvertisementEvent>().param, AdvertisementEvent::Param(false));
@@ -198,9 +195,9 @@ TEST_F(Ads, VipTakesTheBannerDownAndGetsEveryRewardWithoutAVideo) {
   EXPECT_THAT(events.names(), IsEmpty());
 }
 
-using NewcomerAds = test::EconomyTest;
-
-TEST_F(NewcomerAds, InterstitialsBeginWithTheThirdPicture) {
+TEST_F(Ads, ANewcomersInterstitialsBeginWithTheThirdPicture) {
+  platform::Prefs().DeleteKey("GAME_LAUNCHED");
+  RestartEconomy();
   for (const bool shown : {false, false, true}) {
     Fire(PictureBegan{});
     EXPECT_EQ(Await(ads().ShowVideo(ExitPicture())), shown);

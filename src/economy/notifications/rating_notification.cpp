@@ -5,7 +5,7 @@
 #include "frame/events/economy_events.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/platform.h"
-#include "shell/popups/popup_triggers.h"
+#include "shell/popups/popup_base.h"
 
 namespace tessaly::economy {
 namespace {

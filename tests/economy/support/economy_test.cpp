@@ -21,8 +21,4 @@ void EconomyTest::StartEconomy() {
   events.Clear();
 }
 
-void EconomyTest::EndNewbieProtection() {
-  Framework::globalConfig().newbieProtected = GlobalConfig::NewbieProtected(0, -1);
-}
-
 }  // namespace tessaly::test

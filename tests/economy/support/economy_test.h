@@ -9,8 +9,8 @@
 namespace tessaly::test {
 
 /// Adds privileges, transactions and advertisements, with a video of each kind loaded. The
-/// `SDKContainer` holds the ad wrapper alone, and `viewer` watches what it shows. The player is a
-/// newcomer, who sees no interstitials.
+/// `SDKContainer` holds the ad wrapper alone, and `viewer` watches what it shows. The player is no
+/// newcomer, so interstitials are shown.
 class EconomyTest : public ShellTest {
  protected:
   EconomyTest() { StartEconomy(); }
@@ -24,7 +24,6 @@ class EconomyTest : public ShellTest {
     return Framework::Service<economy::AdvertisementService>();
   }
   static void GrantVip() { Fire(GrantPrivilege{PrivilegeType::VIP}); }
-  static void EndNewbieProtection();
 
   AdViewer viewer;
 };
