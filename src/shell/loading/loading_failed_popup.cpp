@@ -1,0 +1,33 @@
+#include "shell/loading/loading_failed_popup.h"
+
+#include "engine/tween/tweens.h"
+#include "shell/popups/popup_triggers.h"
+
+namespace tessaly::shell {
+
+LoadingFailedPopup::LoadingFailedPopup(Node& node)
+    : PopupBase(node, PopupType::LoadingFailed), _parts(LoadingFailedLayout::Build(node)) {
+  _parts.group.SetAlpha(0);
+  // It closes first, so that it is gone from the stack whatever the choice sets off.
+  _parts.retry.Add<PopupClose>();
+  _parts.retry.Add<LoadingFailedRetryButton>();
+  _parts.cancel.Add<PopupClose>();
+  _parts.cancel.Add<LoadingFailedCancelButton>();
+}
+
+void LoadingFailedPopup::SetVisable(bool visable) {
+  constexpr float kFadeSeconds = 0.25f;
+  _visible = visable;
+  KillTweens(_parts.group);
+  // A second tap during the fade-out would start the picture twice.
+  _parts.group.SetBlocksTouches(visable);
+  if (visable) {
+    node().SetActive(true);
+    _parts.group.SetAlpha(0);
+    TweenAlpha(_parts.group, 1, kFadeSeconds);
+  } else {
+    TweenAlpha(_parts.group, 0, kFadeSeconds).OnComplete([this] { node().SetActive(false); });
+  }
+}
+
+}  // namespace tessaly::shell
