@@ -76,12 +76,12 @@ TEST_F(Notifications, TheUrgeToStayShowsEachProgressAndPassesTheAnswerOn) {
   }
   Show();
   RunFrames();
-  EXPECT_THAT(Driver::DescribeTree(), HasSubstr("colored 45% of"));
+  EXPECT_THAT(Driver::DescribeTree(), HasSubstr("coloured 45% of"));
   Tap("UrgeStay");
   EXPECT_EQ(events.Count<PictureExitCanceled>(), 1);
   EXPECT_EQ(events.Count<PictureExitConfirmed>(), 0);
 
-  EXPECT_THAT(Driver::DescribeTree(), HasSubstr("colored 80% of"));
+  EXPECT_THAT(Driver::DescribeTree(), HasSubstr("coloured 80% of"));
   Tap("UrgeLeave");
   EXPECT_EQ(events.Count<PictureExitConfirmed>(), 1);
   EXPECT_EQ(Showing(), "");

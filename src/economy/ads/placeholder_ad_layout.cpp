@@ -19,7 +19,8 @@ PlaceholderBannerLayout BuildPlaceholderBanner(Node& parent) {
   Image& background = ui::Box(ui::SafeArea(root), "AdBanner", ui::Bottom(0, 0), theme::kWhite);
   Node& strip = ui::Touchable(background.node());
 
-  ui::Box(strip, "Face", ui::Fill(), theme::kWell);
+  // Its colour runs on under a gesture bar, to the edge of the screen.
+  ui::Box(strip, "Face", ui::Fill({.bottom = -200}), theme::kWell);
   Node& row = ui::Row(strip, "Row", ui::Fill(), 16);
   AdBadge(row, ui::Centered({64, 38}));
   ui::HugText(ui::Label(row, "Label", ui::Centered({400, 40}), ui::Term("Ads/Banner"),
@@ -34,7 +35,7 @@ PlaceholderScreenLayout BuildPlaceholderScreen(Node& parent) {
   Node& safe = ui::SafeArea(root);
 
   Node& card =
-      ui::Card(safe, "AdCard", ui::Centered({theme::kDialogWidth, 640}), theme::kDialogRadius);
+      ui::Card(safe, "AdCard", ui::Centered({theme::kDialogWidth, 600}), theme::kDialogRadius);
   ui::PopIn(ui::Touchable(card));
   AdBadge(card, ui::At(Anchor::kTopLeft, {32, -32}, {64, 38}));
 
@@ -49,7 +50,7 @@ PlaceholderScreenLayout BuildPlaceholderScreen(Node& parent) {
       .root = root,
       .card = card,
       .title = ui::Label(card, "Title", ui::Top(376, 56, 40), "", theme::kTitle),
-      .message = ui::Label(card, "Message", ui::Top(450, 130, 56), "",
+      .message = ui::Label(card, "Message", ui::Top(450, 110, 56), "",
                            theme::kBody.Tinted(theme::kInkSoft).Wrapped().Aligned(Anchor::kTop)),
       .ring = ring,
       .seconds = ui::Label(dial, "Seconds", ui::Fill(), "",
