@@ -5,7 +5,8 @@
 // sprite "frame", sliced with a border of 24 units.
 //
 // Sheet "ui", white for tinting: rounded, outline, shadow (these three sliced), circle, ring, glow,
-// gradient (opaque at the top), sparkle, shine. In colour: bulb, bucket, drop.
+// gradient (opaque at the top), sparkle, shine. In colour: bulb, bucket, drop, info,
+// warning.
 // Sheet "scenery": logo, wave, splash, brush, trail.
 
 #include <string_view>

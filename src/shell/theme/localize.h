@@ -22,7 +22,7 @@ class Localize final : public Component {
 
  private:
   void OnCreate() override;
-  /// Unless forced, it does nothing when the label shows these terms already.
+  /// Unless forced, it does nothing when the label is in the current language already.
   void OnLocalize(bool force);
 
   Text& _label;
