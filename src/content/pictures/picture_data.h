@@ -9,25 +9,11 @@
 #include "content/pictures/render_specification.h"
 #include "content/pictures/url.h"
 #include "engine/core/time.h"
+#include "frame/enums.h"
 #include "frame/events/payloads.h"
 #include "frame/model/state_change_notifier.h"
 
 namespace tessaly::content {
-
-/// The badge in the corner of a picture's card. Play records store these numbers.
-enum class PictureSuperscriptType {
-  None,
-  New,
-  Speical,
-  Jigsaw,
-  Animation,
-  Hot,
-  Helloween,
-  Christmas,
-  Valentine,
-  Wallpaper,
-  Unknown,
-};
 
 enum class PictureUnlockType { None = 1, Video = 2, VIP = 4 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "browse/library/library_category_slider.h"
+#include "browse/library/library_horizontal_slider.h"
+#include "shell/fitting/fitters.h"
+
+namespace tessaly::browse {
+
+struct LibraryLayout {
+  static constexpr float kHeaderTitleHeight = 80;
+  /// Between the carousel and the tabs.
+  static constexpr float kHeaderAddition = 20;
+  static constexpr float kTabsHeight = 100;
+
+  shell::SafeAreaFitter& safeAreaFitter;
+  /// The sheet behind the pictures, whose top rises with the header.
+  Node& expandableBackground;
+  LibraryHorizontalSlider& horizontalSlider;
+  /// Holds the title, the carousel and the tabs, and hangs from the top of the safe area.
+  Node& headerArea;
+  /// The band of the header below the title, for the carousel.
+  Node& bannerArea;
+  LibraryCategorySlider& categorySlider;
+  /// Covers the screen above the safe area once the header has slid away.
+  CanvasGroup& expansionArea;
+};
+
+LibraryLayout BuildLibraryLayout(Node& root);
+
+}  // namespace tessaly::browse
