@@ -23,6 +23,7 @@ void PictureCard::Init() {
   SetUnlockType(PictureUnlockType::None);
   SetDayInMonth(-1);
   SetLevelProgress(-1);
+  _tags.thumbnail.SetAlpha(0);
 }
 
 void PictureCard::SetUnlockType(PictureUnlockType type) {

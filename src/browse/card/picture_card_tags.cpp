@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kGreyHeartAlpha = 0.7f;
 
+bool HasTensDigit(int progress) { return progress > 9 && progress < 100; }
+
 void Show(shell::RawImageReplicator& piece, bool shown) { piece.SetAlpha(shown ? 1 : 0); }
 
 void ShowDigit(shell::SpriteImageReplicator& piece, const DigitSprites& sprites, int digit,
@@ -48,18 +50,14 @@ void PictureCardDateTag::SetData(int day) {
   ShowDigit(_parts.units, _parts.digitSprites, day % 10, shown);
 }
 
-PictureCardProgressTag::PictureCardProgressTag(Node& node, Parts parts)
-    : Component(node), _parts(std::move(parts)) {
-  Show(_parts.percent10, false);
-}
-
 void PictureCardProgressTag::SetData(int progress) {
-  if (std::exchange(_data, progress) == progress) return;
+  const int previous = std::exchange(_data, progress);
+  if (previous == progress) return;
 
   const bool complete = progress >= 100;
   const bool inDigits = progress >= 0 && !complete;
-  const bool hasTens = inDigits && progress > 9;
-  if (hasTens != (_parts.percent10.alpha() > 0)) SetOffset(hasTens ? kTensShift : -kTensShift);
+  const bool hasTens = HasTensDigit(progress);
+  if (hasTens != HasTensDigit(previous)) SetOffset(hasTens ? kTensShift : -kTensShift);
 
   Show(_parts.bg, inDigits);
   Show(_parts.complete, complete);

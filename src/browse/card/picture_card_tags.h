@@ -17,7 +17,7 @@ using DigitSprites = std::array<Sprite, 10>;
 /// The picture itself. Its coordinates address the whole atlas, so no uv scale applies to them.
 class PictureCardThumbnailTag final : public shell::RawImageReplicator {
  public:
-  explicit PictureCardThumbnailTag(Node& node) : RawImageReplicator(node) { SetAlpha(0); }
+  using RawImageReplicator::RawImageReplicator;
 
   const images::ThumbnailHandlerPtr& data() const { return _data; }
   /// Null shows nothing.
@@ -77,7 +77,7 @@ class PictureCardDateTag final : public Component {
 /// How far a picture is coloured: a percentage, or at 100 a tick.
 class PictureCardProgressTag final : public Component {
  public:
-  /// Laid out for one digit, with the tens digit hidden.
+  /// The ones digit and the sign are laid out for a number below ten.
   struct Parts {
     shell::RawImageReplicator& bg;
     shell::SpriteImageReplicator& percent10;
@@ -90,7 +90,7 @@ class PictureCardProgressTag final : public Component {
   /// How far the ones digit and the sign move aside for a tens digit.
   static constexpr float kTensShift = 7;
 
-  PictureCardProgressTag(Node& node, Parts parts);
+  PictureCardProgressTag(Node& node, Parts parts) : Component(node), _parts(std::move(parts)) {}
 
   int data() const { return _data; }
   /// A negative value hides the tag.
