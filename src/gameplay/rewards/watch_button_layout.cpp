@@ -1,0 +1,79 @@
+#include "gameplay/rewards/watch_button_layout.h"
+
+#include "gameplay/rewards/reward_triggers.h"
+#include "gameplay/rewards/watch_button_controllor.h"
+#include "shell/theme/builders.h"
+
+namespace tessaly::gameplay {
+namespace {
+
+constexpr Vec2 kButtonSize{96, 96};
+
+void AddFace(Node& button) {
+  ui::Shadow(button, kButtonSize.x / 2);
+  ui::Circle(button, "Face", ui::Fill(), theme::kWhite);
+}
+
+Node& AddBulb(Node& button) {
+  return ui::Art(button, "Hint", ui::Centered({58, 58}, {0, 2}), "ui/bulb").node();
+}
+
+Node& AddNumber(Node& button) {
+  Node& badge = ui::Box(button, "Number", ui::Centered({50, 34}, {36, 38}), theme::kAccent,
+                        theme::kPillRadius)
+                    .node();
+  ui::Label(badge, "Count", ui::Fill(), "+2", theme::kCaption.Bold().Tinted(theme::kWhite));
+  return badge;
+}
+
+Node& AddVideoMark(Node& button) {
+  Node& badge =
+      ui::Box(button, "Watch", ui::Centered({52, 32}, {0, -46}), theme::kLilac, 12).node();
+  ui::Icon(badge, "Icon", ui::Centered({28, 28}), "play_arrow", theme::kWhite);
+  return badge;
+}
+
+Image& AddCountDown(Node& button) {
+  AddFace(button);
+  Image& ring = ui::Art(button, "CountDown", ui::Fill(), "ui/ring", theme::kAccent);
+  ring.SetFill(FillMethod::Anticlockwise, FillOrigin::Top);
+  return ring;
+}
+
+ParticleSystem& AddSparkles(Node& button) {
+  ParticleSystem& sparkles = ui::Sparkles(button, "ParticleLong", ui::Centered({140, 140}));
+  sparkles.settings().size = {12, 24};
+  return sparkles;
+}
+
+Node& AddButton(Node& slot, std::string name, WatchButtonType type) {
+  Node& button = ui::Pressable(ui::Group(slot, std::move(name), ui::Centered(kButtonSize)));
+  button.Add<GameViewWatchButton>(type);
+  return button;
+}
+
+}  // namespace
+
+void AddWatchButtons(Node& slot) {
+  Node& plain = AddButton(slot, "WatchButton", WatchButtonType::old_Button);
+  AddFace(plain);
+  AddBulb(plain);
+  AddNumber(plain);
+  AddVideoMark(plain);
+
+  AddButton(slot, "PromotedWatchButton", WatchButtonType::new_Button).Add<WatchButtonControllor>();
+}
+
+PromotedButtonLayout PromotedButtonLayout::Build(Node& root) {
+  return {
+      .group = root.Add<CanvasGroup>(),
+      .background = ui::Art(root, "Rays", ui::Centered({176, 176}), "ui/rays", theme::kGold).node(),
+      .countDown = AddCountDown(root),
+      .hint = AddBulb(root),
+      .number = AddNumber(root),
+      .watch = AddVideoMark(root),
+      .particles = AddSparkles(root),
+  };
+}
+
+}  // namespace tessaly::gameplay
