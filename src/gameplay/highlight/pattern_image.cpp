@@ -28,8 +28,9 @@ void PatternImage::Populate(std::vector<Vertex>& vertices) {
   const Rect rect = node().rect();
   const std::vector<Vec2> outline = RoundedOutline(rect, _radius);
   for (std::size_t i = 0; i < outline.size(); ++i) {
-    for (const Vec2 point : {rect.center(), outline[i], outline[(i + 1) % outline.size()]}) {
-      vertices.push_back({Vec3(point, Vertex::kImage), color(), (point - rect.center()) / _tileSize});
+    for (const Vec2& point : {rect.center(), outline[i], outline[(i + 1) % outline.size()]}) {
+      vertices.push_back(
+          {Vec3(point, Vertex::kImage), color(), (point - rect.center()) / _tileSize});
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "economy/privileges/privilege_service.h"
 #include "engine/async/wait.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/stage.h"
 #include "frame/events/events.h"
 #include "frame/framework.h"

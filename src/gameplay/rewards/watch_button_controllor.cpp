@@ -1,6 +1,7 @@
 #include "gameplay/rewards/watch_button_controllor.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "frame/entity/pointer_events.h"
 #include "frame/framework.h"
