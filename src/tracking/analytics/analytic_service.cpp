@@ -1,0 +1,35 @@
+#include "tracking/analytics/analytic_service.h"
+
+#include "frame/framework.h"
+#include "frame/sdk/sdk_container.h"
+#include "tracking/reports/reports.h"
+
+namespace tessaly::tracking {
+
+AnalyticService::AnalyticService() = default;
+
+AnalyticService::~AnalyticService() = default;
+
+Task<> AnalyticService::Init() {
+  co_await Framework::ServiceReady<SDKContainer>();
+  _context = std::make_unique<ReportContext>(Framework::Service<SDKContainer>());
+  Framework::Service<GlobalEventService>().AddListener(*this);
+
+  // A report that fails must not keep the game from opening.
+  RunGuarded([this] { ReportStart(*_context); });
+  // Last, because whoever waits for the service resumes inside this call.
+  _initState.Confirm();
+}
+
+EventHandlerBindings AnalyticService::GetHandlerBindings() {
+  ReportBindings bindings(*_context);
+  BindAppReports(bindings);
+  BindBrowseReports(bindings);
+  BindPlayReports(bindings);
+  BindFinishReports(bindings);
+  BindAdReports(bindings);
+  BindShopReports(bindings);
+  return bindings.all();
+}
+
+}  // namespace tessaly::tracking

@@ -1,0 +1,57 @@
+#include "tracking/analytics/day_clock.h"
+
+#include "frame/boot/installation.h"
+#include "frame/config/global_config.h"
+#include "frame/util/utils.h"
+#include "platform/platform.h"
+
+namespace tessaly::tracking {
+namespace {
+
+using platform::Prefs;
+
+constexpr char kNewUserKey[] = "NEW_USER";
+constexpr char kDayOneTimeKey[] = "LOG_SERVICE_DAY_ONE_TIME";
+constexpr char kLastDayKey[] = "LOG_SERVICE_DAY_LAST";
+
+DateTime StoredDay(std::string_view key) {
+  return Utils::StringToDateTime(Prefs().GetString(key, Utils::DateTimeNowToString()));
+}
+
+int WholeHoursSince(DateTime day) {
+  return static_cast<int>(std::chrono::floor<std::chrono::hours>(Time::localNow() - day).count());
+}
+
+}  // namespace
+
+DateTime DayClock::StoredFirstDay() { return StoredDay(Installation::kDayOneKey); }
+
+DateTime DayClock::StoredLastDay() { return StoredDay(kLastDayKey); }
+
+float DayClock::DaysSince(DateTime day) {
+  return static_cast<float>(Utils::DaysBetween(day, Time::localNow()));
+}
+
+DayClock::DayClock()
+    : _newUser(Prefs().GetInt(kNewUserKey) == 0),
+      _firstDay(StoredFirstDay()),
+      _relativeDay(FloorToInt(DaysSince(StoredLastDay()))),
+      _absoluteDay(AbsoluteDayNow()),
+      _absoluteHours(WholeHoursSince(_firstDay)) {
+  StoreStart();
+}
+
+int DayClock::AbsoluteDayNow() const { return FloorToInt(DaysSince(_firstDay)); }
+
+void DayClock::StoreStart() const {
+  const std::string today = Utils::DateTimeNowToString();
+  Prefs().SetString(kLastDayKey, today);
+  if (!Prefs().HasKey(Installation::kDayOneKey)) {
+    Prefs().SetString(Installation::kDayOneKey, today);
+    Prefs().SetString(kDayOneTimeKey, Utils::DateTimeNowToString_Time());
+    Prefs().SetInt(GlobalConfig::kUseNewWatchButtonKey, 1);
+  }
+  if (_newUser) Prefs().SetInt(kNewUserKey, 1);
+}
+
+}  // namespace tessaly::tracking

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/time.h"
+
+namespace tessaly::tracking {
+
+/// The age of the installation as of this run's start; a run that crosses midnight keeps its
+/// numbers. Every span counts from the midnight that began a stored day, so whoever installs at
+/// 23:00 has 23 hours on the clock at once.
+class DayClock {
+ public:
+  /// The day of install and that of the latest start, as they are stored now. Today if they aren't.
+  static DateTime StoredFirstDay();
+  static DateTime StoredLastDay();
+  /// With their fraction.
+  static float DaysSince(DateTime day);
+
+  /// Reads the stored dates, and then stores this start.
+  DayClock();
+
+  /// This is the installation's first run.
+  bool newUser() const { return _newUser; }
+  /// Whole days since the previous start, and since the install.
+  int relativeDay() const { return _relativeDay; }
+  int absoluteDay() const { return _absoluteDay; }
+  /// Unlike the rest, this moves on during the run.
+  int AbsoluteDayNow() const;
+
+  /// Both include the hour that follows.
+  bool within24h() const { return _absoluteHours <= 24; }
+  bool within72h() const { return _absoluteHours <= 72; }
+
+ private:
+  void StoreStart() const;
+
+  bool _newUser;
+  DateTime _firstDay;
+  int _relativeDay;
+  int _absoluteDay;
+  int _absoluteHours;
+};
+
+}  // namespace tessaly::tracking
