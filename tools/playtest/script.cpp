@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/stage.h"
+#include "platform/services/push_inbox.h"
 #include "tools/playtest/frame_stats.h"
 
 namespace tessaly::playtest {
@@ -49,6 +50,13 @@ void Pinch(Call& call) {
   call.driver().Pinch(call.Point(0), call.Number(2));
 }
 
+void Push(Call& call) {
+  const auto file = platform::PushInbox::Drop("playtest", {{call.arguments[0], call.arguments[1]}});
+  if (!call.driver().RunUntil([&file] { return !exists(file); })) {
+    throw std::runtime_error("The game did not take the message");
+  }
+}
+
 void Stats(Call& call) {
   const auto stats = FrameStats::Of(call.driver().TakeFrameCosts());
   call.output = fmt::format(
@@ -78,6 +86,7 @@ constexpr Command kCommands[] = {
      [](Call& call) { call.driver().Drag(call.Point(0), call.Point(2), call.Number(4)); }},
     {"pinch X Y FACTOR", Pinch},
     {"back", [](Call& call) { call.driver().Back(); }},
+    {"push KEY VALUE", Push},
     {"shot FILE", [](Call& call) { call.game.SaveScreenshot(call.arguments[0]); }},
     {"tree", [](Call& call) { call.output = Driver::DescribeTree(); }},
     {"stats", Stats},

@@ -8,15 +8,15 @@ namespace tessaly::tracking {
 namespace {
 
 std::string PriceText(const economy::PriceContract& price) {
-  return fmt::format("{}{}", price.currencySymbol, price.decimalPrice);
+  return fmt::format("{}{}", price.currencySymbol(), price.decimalPrice());
 }
 
 void OnExecuteIAP(ReportContext& report, const IAPPurchaseExecuted& purchase) {
   using Kind = economy::PurchaseType;
-  const economy::PriceContract& price = *purchase.item->purchaseContract;
+  const economy::PriceContract& price = purchase.item->purchaseContract();
   const bool singlePurchase =
-      price.purchaseType == Kind::Consumable || price.purchaseType == Kind::NonConsumable;
-  if (!singlePurchase && price.purchaseType != Kind::Subscribe) return;
+      price.purchaseType() == Kind::Consumable || price.purchaseType() == Kind::NonConsumable;
+  if (!singlePurchase && price.purchaseType() != Kind::Subscribe) return;
 
   report.Firebase("click_store_purchase", {{"goods", price.id()},
                                            {"result", purchase.succeeded ? "1" : "2"},
@@ -32,7 +32,7 @@ void OnExecuteIAP(ReportContext& report, const IAPPurchaseExecuted& purchase) {
 
 void OnSubscribeSucceeded(ReportContext& report, const SubscribePurchased& plan) {
   report.Firebase("sub_succeeded", {{"plan_type", plan.type},
-                                    {"plan_price", PriceText(*plan.item->purchaseContract)},
+                                    {"plan_price", PriceText(plan.item->purchaseContract())},
                                     {"check_frequency", plan.viewPresentationCount}});
   report.Firebase("game_subs_ok", {{"plan_type", plan.type}});
   report.AppsFlyer("subscribe_successfully");
