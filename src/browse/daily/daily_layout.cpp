@@ -1,0 +1,69 @@
+#include "browse/daily/daily_layout.h"
+
+#include "browse/daily/month_groups.h"
+#include "frame/boot/app_facts.h"
+#include "shell/theme/screens.h"
+
+namespace tessaly::browse {
+namespace {
+
+/// More than a status bar, and than a list can be pulled down.
+constexpr float kOverhang = 1200;
+constexpr float kTodaySize = 366;
+
+float SideMargin() { return AppFacts::IsLandscape() ? 100 : 36; }
+
+/// The part of the header that holds the date, on the left, and the picture.
+Node& Today(Node& header) {
+  const bool landscape = AppFacts::IsLandscape();
+  return ui::Group(header, "Today",
+                   landscape ? ui::Upright(800) : ui::Fill({.left = 36, .right = 32}));
+}
+
+LibraryLevelItem& TodayCard(Node& today) {
+  const ui::Placement place = ui::At(Anchor::kRight, {}, Vec2(kTodaySize));
+  Node& frame = ui::Group(today, "TodayPicture", place);
+  ui::Art(today, "Sparkle", ui::At(Anchor::kRight, {-kTodaySize - 22, 96}, Vec2(44)), "ui/sparkle",
+          theme::kGold);
+  ui::Art(today, "Sparkle", ui::At(Anchor::kRight, {-kTodaySize - 66, 58}, Vec2(26)), "ui/sparkle",
+          theme::kSky);
+  return ui::Touchable(ui::Group(frame, "EmptyPicture")).Add<LibraryLevelItem>();
+}
+
+}  // namespace
+
+DailyViewMonthItem& DailyLayout::AddMonthBar(float depth, float gridMargin) const {
+  const float x = AppFacts::IsLandscape() ? 85 : 0;
+  Node& bar = ui::Group(monthBars, "MonthBar", ui::Top(depth, MonthGroups::kMonthBarHeight));
+  bar.SetAnchoredX(x);
+  Text& name = ui::Label(bar, "MonthName", ui::Fill({.left = gridMargin - x + 4, .top = 12}), "",
+                         theme::kHeading.Sized(36).Left());
+  return bar.Add<DailyViewMonthItem>(name);
+}
+
+DailyLayout BuildDailyLayout(Node& page, Node& content, std::function<void()> onPressIntroToday) {
+  Node& header = ui::Group(content, "Header", ui::Top(0, DailyLayout::kHeaderHeight));
+  ui::Box(header, "Wash", ui::Fill({.top = -kOverhang}), theme::kAccentWash);
+  ui::Label(header, "Title", ui::Top(8, 72, SideMargin()), ui::Term("Daily/Title"),
+            theme::kTitle.Left());
+  // What scrolls out at the top must not show through the status bar.
+  ui::Box(page, "StatusBarCover", ui::Top(-kOverhang, kOverhang), theme::kAccentWash)
+      .node()
+      .SetHitTarget(true);
+
+  Node& today = Today(header);
+  const auto line = [](float depth, float height) {
+    return ui::At(Anchor::kTopLeft, {0, -depth}, {280, height});
+  };
+  ui::PrimaryButton(today, "DailyToday", line(314, 84), ui::Term("Daily/Play"),
+                    std::move(onPressIntroToday), "brush");
+  return {
+      .monthBars = ui::Group(content, "MonthBars"),
+      .todayLevelItem = TodayCard(today),
+      .textTodayMonth = ui::Label(today, "TodayMonth", line(236, 52), "", theme::kTitle.Left()),
+      .textTodayDay = ui::Label(today, "TodayDay", line(88, 164), "",
+                                theme::kDisplay.Sized(128).Tinted(theme::kAccentDeep).Left()),
+  };
+}
+
+}  // namespace tessaly::browse
