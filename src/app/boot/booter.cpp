@@ -1,0 +1,46 @@
+#include "app/boot/booter.h"
+
+#include "app/boot/startup.h"
+#include "engine/async/wait.h"
+#include "engine/core/time.h"
+#include "frame/boot/app_facts.h"
+#include "frame/boot/installation.h"
+#include "frame/events/events.h"
+#include "shell/opening/opening_animate_controllor.h"
+
+namespace tessaly::app {
+
+void Booter::OnCreate() {
+  StartRoutine(HideSplash());
+  StartRoutine(AsyncPlayLaunchAnimation());
+  StartUp(*this).Detach();
+}
+
+void Booter::OnStart() { StartRoutine(AsyncInitLocalize()); }
+
+void Booter::Update() { _mainTimer += Time::delta(); }
+
+Routine Booter::HideSplash() {
+  // By then attribution has usually said where the player came from.
+  constexpr float kAudienceReportDelay = 10;
+  co_await Delay(kAudienceReportDelay);
+  Fire(GameUserMediaSource{.source = Installation::show_TypeB() ? "B" : "A"});
+}
+
+Routine Booter::AsyncPlayLaunchAnimation() {
+  constexpr int kFramesOnShow = 3;
+  for (int frame = 0; frame < kFramesOnShow; ++frame) co_await EndOfFrame();
+  shell::OpeningAnimateControllor::Instance()->PlayFakeAnimation();
+}
+
+Routine Booter::AsyncInitLocalize() {
+  co_await Delay(0.1f);
+  const auto& deferred = AppFacts::LocalizeInitList();
+  // The list goes on growing meanwhile.
+  for (std::size_t i = 0; i < deferred.size(); ++i) {
+    deferred[i](/*force=*/false);
+    co_await EndOfFrame();
+  }
+}
+
+}  // namespace tessaly::app
