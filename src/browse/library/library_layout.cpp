@@ -39,7 +39,7 @@ LibraryLayout BuildLibraryLayout(Node& root) {
       .expandableBackground = sheet,
       .horizontalSlider = pager,
       .headerArea = header,
-      .bannerArea = ui::Group(header, "BannerArea", ui::Top(LibraryLayout::kHeaderTitleHeight, 0)),
+      .bannerSlider = header.AddChild("Banners").Add<LibraryBannerSlider>(),
       .categorySlider =
           header.AddChild("CategoryBar").AddChild("CategoryTabs").Add<LibraryCategorySlider>(),
       .expansionArea = ExpansionArea(safeArea).Add<CanvasGroup>(0.0f),

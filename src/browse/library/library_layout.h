@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browse/banners/library_banner_slider.h"
 #include "browse/library/library_category_slider.h"
 #include "browse/library/library_horizontal_slider.h"
 #include "shell/fitting/fitters.h"
@@ -18,8 +19,7 @@ struct LibraryLayout {
   LibraryHorizontalSlider& horizontalSlider;
   /// Holds the title, the carousel and the tabs, and hangs from the top of the safe area.
   Node& headerArea;
-  /// The band of the header below the title, for the carousel.
-  Node& bannerArea;
+  LibraryBannerSlider& bannerSlider;
   LibraryCategorySlider& categorySlider;
   /// Covers the screen above the safe area once the header has slid away.
   CanvasGroup& expansionArea;

@@ -29,7 +29,10 @@ void LibraryView::Init() {
 
   _layout.safeAreaFitter.SetBottomPadding(-safeArea.min.y);
   _headerBannerHeight = landscape ? 395 : 325;
-  _layout.bannerArea.SetHeight(_headerBannerHeight);
+  _layout.bannerSlider.Init({.height = _headerBannerHeight,
+                             .tabWidth = landscape ? 800.0f : 600.0f,
+                             .tabHeight = landscape ? 347.0f : 300.0f});
+  _layout.bannerSlider.node().SetAnchoredY(-LibraryLayout::kHeaderTitleHeight);
 
   _layout.categorySlider.Init({.itemMargin = 48,
                                .contentPadding = landscape ? 135.0f : 65.0f,
@@ -53,6 +56,7 @@ void LibraryView::SetVisable(bool visable) {
   node().SetDrawn(visable);
   _layout.horizontalSlider.SetVisable(visable);
   _layout.categorySlider.SetVisable(visable);
+  _layout.bannerSlider.SetVisable(visable);
 }
 
 void LibraryView::FocusOnCategory(std::string_view categoryName) {
@@ -91,6 +95,7 @@ void LibraryView::SlideHeader(float offset) {
   _layout.categorySlider.SetBackgroundAlpha(collapsed ? 1 : 0);
   _layout.horizontalSlider.forceResetItemContentOffset = !collapsed;
   _layout.horizontalSlider.unifiedItemContentOffset = offset;
+  _layout.bannerSlider.fullyPresentedInScreen = offset <= 0;
   _layout.expandableBackground.Stretch(
       {.top = _layout.headerArea.size().y - offset - kSheetOverlap});
   _layout.expansionArea.SetAlpha(collapsed ? 1 : 0);

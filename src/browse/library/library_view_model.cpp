@@ -33,6 +33,7 @@ LibraryViewModel::LibraryViewModel()
     : ModelBase("LibraryViewModel"),
       levelListDic(Framework::Service<content::RemoteApiService>().LibraryViewLevelListApi()) {
   AddField(categoryList);
+  AddField(bannerList);
 }
 
 }  // namespace tessaly::browse

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browse/banners/banner_list.h"
 #include "content/api/launch_data.h"
 #include "content/lists/level_list_dic.h"
 #include "frame/model/immutable_list.h"
@@ -25,6 +26,7 @@ class LibraryViewModel final : public ModelBase {
   /// Needs `RemoteApiService`; its load job needs the launch data.
   LibraryViewModel();
 
+  BannerList bannerList;
   content::LevelListDic levelListDic;
   CategoryList categoryList;
 };
