@@ -30,4 +30,11 @@ foreach(font Quicksand-Bold.ttf Quicksand-Medium.ttf MaterialIcons-Regular.ttf)
   add_asset(${FONT_${font}} ${to}/fonts/${font})
 endforeach()
 
+# The game loads whole folders, so what has been renamed or deleted must not linger there.
+file(GLOB_RECURSE stale ${to}/*)
+list(REMOVE_ITEM stale ${outputs})
+if(stale)
+  file(REMOVE ${stale})
+endif()
+
 add_custom_target(assets ALL DEPENDS ${outputs})

@@ -10,6 +10,11 @@ namespace {
 using shell::RawImageReplicator;
 using shell::SpriteImageReplicator;
 
+constexpr Color kGreyHeart = Color::FromRgb(0xC2B4BB);
+constexpr Color kPinkHeart = Color::FromRgb(0xF9559F);
+
+/// The white border around the picture.
+constexpr float kMat = 6;
 /// From the edge of the card to its badges.
 constexpr float kInset = 12;
 /// How far the shadow in the "face" drawing reaches beyond the card.
@@ -88,9 +93,13 @@ PictureCardProgressTag& Progress(Node& card) {
 
 PictureCardFavoriteTag& Hearts(Node& card) {
   Node& tag =
-      ui::Group(card, "Favourite", InCorner(Anchor::kBottomRight, CardSprite("heart").size, 8));
-  auto& greyHeart = Piece(tag, "heart_grey", ui::Fill());
-  return tag.Add<PictureCardFavoriteTag>(greyHeart, Piece(tag, "heart", ui::Fill()));
+      ui::Group(card, "Favourite", InCorner(Anchor::kBottomRight, CardSprite("disc").size, 8));
+  const ui::Placement heart = ui::Centered(CardSprite("heart").size, {0, -1});
+  return tag.Add<PictureCardFavoriteTag>(PictureCardFavoriteTag::Parts{
+      .disc = Piece(tag, "disc", ui::Fill()),
+      .greyHeart = Piece(tag, "heart", heart, kGreyHeart),
+      .heart = Piece(tag, "heart", heart, kPinkHeart),
+  });
 }
 
 }  // namespace
@@ -99,7 +108,7 @@ PictureCardLayout BuildPictureCardLayout(Node& card) {
   card.SetSize(Vec2(PictureCardLayout::kSize));
   Piece(card, "face", ui::Fill(Insets::All(-kShadowReach)));
 
-  Node& picture = ui::Group(card, "Thumbnail");
+  Node& picture = ui::Group(card, "Thumbnail", ui::Fill(Insets::All(kMat)));
   picture.Add<shell::VerticesAccessibleImage>();
   return {
       .thumbnail = picture.Add<PictureCardThumbnailTag>(),

@@ -77,9 +77,10 @@ void PictureCardFavoriteTag::SetDisplayState(DisplayState state) {
   if (std::exchange(_displayState, state) == state) return;
 
   _stateChangeTween.Kill();
-  _heart.SetScale(1);
-  Show(_heart, state == DisplayState::On);
-  _greyHeart.SetAlpha(state == DisplayState::Hide ? 0 : kGreyHeartAlpha);
+  _parts.heart.SetScale(1);
+  Show(_parts.heart, state == DisplayState::On);
+  Show(_parts.disc, state != DisplayState::Hide);
+  _parts.greyHeart.SetAlpha(state == DisplayState::Hide ? 0 : kGreyHeartAlpha);
 }
 
 void PictureCardFavoriteTag::PlayStateChangeAnimation() {
@@ -87,8 +88,8 @@ void PictureCardFavoriteTag::PlayStateChangeAnimation() {
 
   _stateChangeTween.Kill();
   const bool appears = _displayState == DisplayState::On;
-  Show(_heart, !appears);
-  _heart.SetScale(appears ? 0 : 1);
+  Show(_parts.heart, !appears);
+  _parts.heart.SetScale(appears ? 0 : 1);
 
   const Sequence steps(*this);
   if (appears) {
@@ -100,11 +101,13 @@ void PictureCardFavoriteTag::PlayStateChangeAnimation() {
 }
 
 Tween PictureCardFavoriteTag::FadeHeart(float from, float to, float seconds) {
-  return TweenValue(*this, from, to, seconds, [this](float alpha) { _heart.SetAlpha(alpha); });
+  return TweenValue(*this, from, to, seconds,
+                    [this](float alpha) { _parts.heart.SetAlpha(alpha); });
 }
 
 Tween PictureCardFavoriteTag::ScaleHeart(float from, float to, float seconds) {
-  return TweenValue(*this, from, to, seconds, [this](float scale) { _heart.SetScale(scale); });
+  return TweenValue(*this, from, to, seconds,
+                    [this](float scale) { _parts.heart.SetScale(scale); });
 }
 
 }  // namespace tessaly::browse

@@ -108,9 +108,14 @@ class PictureCardFavoriteTag final : public Component {
  public:
   enum class DisplayState { Unknown = 0, On = 1, Off = 2, Hide = 3 };
 
-  PictureCardFavoriteTag(Node& node, shell::RawImageReplicator& greyHeart,
-                         shell::RawImageReplicator& heart)
-      : Component(node), _greyHeart(greyHeart), _heart(heart) {}
+  struct Parts {
+    /// Opaque, to keep the picture's lines from showing through the grey heart.
+    shell::RawImageReplicator& disc;
+    shell::RawImageReplicator& greyHeart;
+    shell::RawImageReplicator& heart;
+  };
+
+  PictureCardFavoriteTag(Node& node, const Parts& parts) : Component(node), _parts(parts) {}
 
   DisplayState displayState() const { return _displayState; }
   /// Shows the state at rest.
@@ -122,8 +127,7 @@ class PictureCardFavoriteTag final : public Component {
   Tween FadeHeart(float from, float to, float seconds);
   Tween ScaleHeart(float from, float to, float seconds);
 
-  shell::RawImageReplicator& _greyHeart;
-  shell::RawImageReplicator& _heart;
+  Parts _parts;
   Tween _stateChangeTween;
   DisplayState _displayState = DisplayState::On;
 };

@@ -5,6 +5,8 @@
 namespace tessaly::test {
 
 BrowseTest::BrowseTest() {
+  // The library sizes the atlas; screens that are tested without it need room too.
+  Framework::SetThumbnailRenderSpecifics(/*coverage=*/0.44f, /*volume=*/14);
   LoadLaunchData();
   Await(AddModel<browse::LibraryViewModel>().BuildLoadTask()());
 }
