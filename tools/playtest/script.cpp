@@ -9,6 +9,7 @@
 
 #include "engine/scene/stage.h"
 #include "platform/services/push_inbox.h"
+#include "tools/playtest/colourist.h"
 #include "tools/playtest/frame_stats.h"
 
 namespace tessaly::playtest {
@@ -57,6 +58,12 @@ void Push(Call& call) {
   }
 }
 
+void Paint(Call& call) {
+  std::optional<int> count;
+  if (call.arguments[0] != "all") count = static_cast<int>(std::clamp(call.Number(0), 0.0f, 1e6f));
+  Colourist(call.driver()).Paint(count);
+}
+
 void Stats(Call& call) {
   const auto stats = FrameStats::Of(call.driver().TakeFrameCosts());
   call.output = fmt::format(
@@ -87,6 +94,7 @@ constexpr Command kCommands[] = {
     {"pinch X Y FACTOR", Pinch},
     {"back", [](Call& call) { call.driver().Back(); }},
     {"push KEY VALUE", Push},
+    {"paint N|all", Paint},
     {"shot FILE", [](Call& call) { call.game.SaveScreenshot(call.arguments[0]); }},
     {"tree", [](Call& call) { call.output = Driver::DescribeTree(); }},
     {"stats", Stats},

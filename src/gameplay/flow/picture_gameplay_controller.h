@@ -68,12 +68,11 @@ class PictureGameplayController final : public EntityComponent, public IGlobalEv
   void OnCancelExitGame();
   void OnConfirmExitGame();
 
-  /// The coroutines that take the picture end with it.
-  Task<> Start(OpenPicture& picture);
-  Task<> ShowGameFinish(OpenPicture& picture);
-  Task<bool> End(Session& session);
+  /// These two end with the session.
+  Task<> Start(Session& session);
+  Task<> ShowGameFinish(Session& session);
   void FinishIfComplete();
-  void UrgeToStay(const OpenPicture& picture);
+  void UpdateNumberAlpha(float normalizedScale) const;
   void Exit(shell::ResultTexture result = nullptr);
 
   bool playing() const;

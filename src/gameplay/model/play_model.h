@@ -66,6 +66,8 @@ using RegionMap = std::map<int, Region>;
 /// of them, so it can be built on the pool and handed over.
 struct PlayModel {
   PlayModel() = default;
+  PlayModel(PlayModel&&) = default;
+  PlayModel& operator=(PlayModel&&) = default;
   /// Any thread. Throws for a faulty colour, and for a group that lists an unknown region or one
   /// that is listed already: such a picture could never be finished.
   PlayModel(const std::vector<RegionConfig>& regionConfigs,

@@ -53,6 +53,8 @@ class PictureGroupListView final : public shell::ScrollRectAdapter, public IGlob
   void SetAnimated(bool animated);
   bool interactive() const { return _touchEnabled && !_animated; }
 
+  /// The strip with its tray, which rises above a banner.
+  Node& bar() const { return _layout.bar; }
   /// The place of the bucket's overlay: a band that stays just above the strip.
   Node& BucketFillAnimation() const { return _layout.bucketFillAnimation; }
 

@@ -1,5 +1,6 @@
 #include "shell/popups/popup_manager.h"
 
+#include <algorithm>
 #include <ranges>
 #include <stdexcept>
 
@@ -51,6 +52,11 @@ PopupBase* PopupManager::top() const {
     if (popup) return popup.get();
   }
   return nullptr;
+}
+
+bool PopupManager::IsOpen(PopupType type) const {
+  return std::ranges::any_of(
+      _popupStack, [type](const auto& popup) { return popup && popup->popupType() == type; });
 }
 
 void PopupManager::PutBlocking(bool withAnimation) {

@@ -26,6 +26,8 @@ class PopupManager : public GameServiceBase {
   bool noVisiblePopup() const { return top() == nullptr; }
   /// Null if none is open.
   PopupBase* top() const;
+  /// On top, or under others.
+  bool IsOpen(PopupType type) const;
 
   /// The first hold decides whether the mask is animated. `TouchBlock` pairs the two for you.
   void PutBlocking(bool withAnimation);
