@@ -27,6 +27,7 @@ class ShopItem : public IStateChangeNotifier {
   /// Whether it is on offer now.
   virtual bool available() const { return true; }
   float decimal_discount() const { return static_cast<float>(discountPercent) / 100; }
+  bool discounted() const { return discountPercent < 100; }
 
   DiscountType discountType = DiscountType::None;
   /// The price as a percentage of the original price, so 100 is no discount.
