@@ -134,7 +134,7 @@ Task<> PictureLoader::InitRenderers() {
   if (_picture.level->isColored()) sources.filledFileAddress = Paths::Colored(id);
   co_await WhenAll({
       _textureManager.Init(specific, std::move(sources)),
-      _view.gameViewOutlineRenderer.Init(content::LocalUrl(Paths::Outline(id)), specific, isV2Zip),
+      _view.gameViewOutlineRenderer.Init(content::Url(Paths::Outline(id)), specific, isV2Zip),
   });
 
   const RegionTextures textures{.stencil = _textureManager.GetTexture(Textures::kStencil),
