@@ -6,6 +6,7 @@
 #include "frame/boot/app_facts.h"
 #include "frame/boot/installation.h"
 #include "frame/events/events.h"
+#include "gameplay/finish/author_names.h"
 #include "shell/opening/opening_animate_controllor.h"
 
 namespace tessaly::app {
@@ -14,6 +15,7 @@ void Booter::OnCreate() {
   StartRoutine(HideSplash());
   StartRoutine(AsyncPlayLaunchAnimation());
   StartUp(*this).Detach();
+  gameplay::AuthorNames::InitRandomName();
 }
 
 void Booter::OnStart() { StartRoutine(AsyncInitLocalize()); }

@@ -12,6 +12,9 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/stage.h"
 #include "frame/boot/app_facts.h"
+#include "gameplay/finish/finish_animation_layer.h"
+#include "gameplay/finish/level_clear_popup.h"
+#include "gameplay/finish/remove_confirm_popup.h"
 #include "gameplay/flow/picture_gameplay_view.h"
 #include "gameplay/highlight/highlight_view.h"
 #include "gameplay/rewards/gift_in_game_popup.h"
@@ -60,6 +63,9 @@ void AddScreens(Node& canvas, images::DynamicAtlas& atlas) {
   auto& loadingFailed = AddScreen<shell::LoadingFailedPopup>(popups, "LoadingFailed");
   AddScreen<gameplay::HighlightView>(popups, "Highlight");
   AddScreen<gameplay::GiftInGamePopup>(popups, "Gift");
+  AddScreen<gameplay::FinishAnimationLayer>(popups, "FinishAnimation");
+  AddScreen<gameplay::LevelClearPopup>(popups, "LevelClear");
+  AddScreen<gameplay::RemoveConfirmPopup>(popups, "RemoveConfirm");
 
   canvas.Add<shell::CanvasFitterMainBus>();
   canvas.Add<RootViewController>(

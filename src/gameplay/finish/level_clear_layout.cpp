@@ -50,7 +50,12 @@ Arrangement Landscape() {
 
 void BuildScenery(Node& root) {
   ui::Backdrop(root, theme::kBackground);
-  ui::Waves(root);
+  // The strong pink keeps to the edges, clear of the title and the buttons.
+  const ui::WaveParts waves = ui::Waves(root);
+  for (Node* wave : {&waves.topFront, &waves.bottomFront, &waves.bottomBack}) {
+    const float outward = wave == &waves.topFront ? 125 : -105;
+    wave->SetAnchoredY(wave->anchoredPosition().y + outward);
+  }
 }
 
 LevelClearPictureFrame& BuildFrame(Node& content, std::string name, const ui::Placement& place,

@@ -34,6 +34,15 @@ Rect CoveringUv(Vec2 image, Vec2 frame) {
   return {0.5f - half, 0.5f + half};
 }
 
+/// Clearing the renderer fails a build that is under way, when its load no longer waits for it.
+Task<> IgnoreFailure(Task<> build) {
+  try {
+    co_await build;
+  } catch (const GameViewAreaRendererException&) {
+    // A load that still waits reports it.
+  }
+}
+
 void Drop(std::unique_ptr<AsyncLoadTask>& load) {
   if (load) std::exchange(load, nullptr)->Dispose();
 }
@@ -99,11 +108,13 @@ Task<> LevelClearPictureFrame::LoadPicture(AsyncLoadTask&) {
   _model = PlayModel(_levelProgress->regionConfigs, _levelProgress->groupConfigs);
 
   co_await _textureManager->Init(specific, FilesOf(*picture));
-  co_await _parts.areaRenderer.Init(_model.regions, specific, _parts.rendererRect.size(),
-                                    {.stencil = _textureManager->GetTexture(Textures::kStencil),
-                                     .filled = _textureManager->GetTexture(Textures::kFilled)},
-                                    _textureManager->GetData(Textures::kStencil),
-                                    /*isV2Zip=*/false);
+  const Task<> regions =
+      _parts.areaRenderer.Init(_model.regions, specific, _parts.rendererRect.size(),
+                               {.stencil = _textureManager->GetTexture(Textures::kStencil),
+                                .filled = _textureManager->GetTexture(Textures::kFilled)},
+                               _textureManager->GetData(Textures::kStencil), /*isV2Zip=*/false);
+  IgnoreFailure(regions).Detach();
+  co_await regions;
 }
 
 void LevelClearPictureFrame::OnReplayLoaded() {
