@@ -23,9 +23,9 @@ Node& Today(Node& header) {
 LibraryLevelItem& TodayCard(Node& today) {
   const ui::Placement place = ui::At(Anchor::kRight, {}, Vec2(kTodaySize));
   Node& frame = ui::Group(today, "TodayPicture", place);
-  ui::Art(today, "Sparkle", ui::At(Anchor::kRight, {-kTodaySize - 22, 96}, Vec2(44)), "ui/sparkle",
+  ui::Art(today, "Sparkle", ui::At(Anchor::kRight, {-kTodaySize - 22, 40}, Vec2(44)), "ui/sparkle",
           theme::kGold);
-  ui::Art(today, "Sparkle", ui::At(Anchor::kRight, {-kTodaySize - 66, 58}, Vec2(26)), "ui/sparkle",
+  ui::Art(today, "Sparkle", ui::At(Anchor::kRight, {-kTodaySize - 66, 2}, Vec2(26)), "ui/sparkle",
           theme::kSky);
   return ui::Touchable(ui::Group(frame, "EmptyPicture")).Add<LibraryLevelItem>();
 }
@@ -55,13 +55,15 @@ DailyLayout BuildDailyLayout(Node& page, Node& content, std::function<void()> on
   const auto line = [](float depth, float height) {
     return ui::At(Anchor::kTopLeft, {0, -depth}, {280, height});
   };
+  ui::Label(today, "Caption", line(AppFacts::IsLandscape() ? 60 : 72, 36), ui::Term("Daily/Today"),
+            theme::kBody.Tinted(theme::kInkSoft).Left());
   ui::PrimaryButton(today, "DailyToday", line(314, 84), ui::Term("Daily/Play"),
                     std::move(onPressIntroToday), "brush");
   return {
       .monthBars = ui::Group(content, "MonthBars"),
       .todayLevelItem = TodayCard(today),
-      .textTodayMonth = ui::Label(today, "TodayMonth", line(236, 52), "", theme::kTitle.Left()),
-      .textTodayDay = ui::Label(today, "TodayDay", line(88, 164), "",
+      .textTodayMonth = ui::Label(today, "TodayMonth", line(240, 52), "", theme::kTitle.Left()),
+      .textTodayDay = ui::Label(today, "TodayDay", line(100, 164), "",
                                 theme::kDisplay.Sized(128).Tinted(theme::kAccentDeep).Left()),
   };
 }

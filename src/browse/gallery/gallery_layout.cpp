@@ -27,7 +27,7 @@ constexpr TabDescription kTabs[] = {
 };
 
 Node& PopupButton(Node& band, std::string name, float x, std::string icon, PopupType popup) {
-  const ui::Placement place = ui::At(Anchor::kTopRight, {x, -16}, theme::kIconButtonSize);
+  const ui::Placement place = ui::At(Anchor::kTopRight, {x, -12}, Vec2(72));
   Node& button = ui::IconButton(band, std::move(name), place, std::move(icon)).node;
   button.Add<shell::PopupTrigger>(popup, ViewType::MyView);
   return button;
@@ -39,7 +39,7 @@ void TitleBand(Node& header) {
   PopupButton(band, "GallerySettings", 0, "settings", PopupType::Setting);
 
   Node& achievements =
-      PopupButton(band, "GalleryAchievements", -100, "emoji_events", PopupType::Achievement);
+      PopupButton(band, "GalleryAchievements", -92, "emoji_events", PopupType::Achievement);
   const ui::Placement corner = ui::At(Anchor::kTopRight, {}, Vec2(22));
   achievements.Add<GalleryViewAchiButtonControllor>(
       ui::Circle(achievements, "Badge", corner, theme::kAlert).node());
