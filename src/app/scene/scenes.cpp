@@ -4,11 +4,16 @@
 #include "app/boot/booter.h"
 #include "app/boot/startup.h"
 #include "app/root/root_view_controller.h"
+#include "app/settings/setting_view.h"
 #include "browse/daily/daily_view.h"
 #include "browse/gallery/gallery_view.h"
 #include "browse/library/library_view.h"
+#include "economy/achievements/achievement_popup.h"
 #include "economy/ads/placeholder_ad_view.h"
 #include "economy/notifications/notification_popup.h"
+#include "economy/shop/navigation_view_shop_button.h"
+#include "economy/shop/shop_view.h"
+#include "economy/shop/subscribe_view.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/stage.h"
 #include "frame/boot/app_facts.h"
@@ -54,6 +59,8 @@ MainScreens::Parts AddMainScreens(Node& parent, images::DynamicAtlas& atlas) {
 /// Everything that the player sees, from the back to the front.
 void AddScreens(Node& canvas, images::DynamicAtlas& atlas) {
   const MainScreens::Parts mainScreens = AddMainScreens(canvas, atlas);
+  AddScreen<economy::NavigationViewShopButton>(mainScreens.navigationView.shopButtonSlot(),
+                                               "NavShop");
   auto& gameView = AddScreen<gameplay::PictureGameplayView>(canvas, "GameView");
   Node& loading = ui::Group(canvas, "Loading");
   Node& popups = ui::Group(canvas, "Popups");
@@ -61,6 +68,10 @@ void AddScreens(Node& canvas, images::DynamicAtlas& atlas) {
   AddScreen<shell::TouchMask>(canvas, "TouchMask");
 
   auto& loadingFailed = AddScreen<shell::LoadingFailedPopup>(popups, "LoadingFailed");
+  AddScreen<economy::ShopView>(popups, "Shop");
+  AddScreen<economy::SubscribeView>(popups, "Subscribe");
+  AddScreen<economy::AchievementPopup>(popups, "Achievements");
+  AddScreen<SettingView>(popups, "Settings", gameView.controller());
   AddScreen<gameplay::HighlightView>(popups, "Highlight");
   AddScreen<gameplay::GiftInGamePopup>(popups, "Gift");
   AddScreen<gameplay::FinishAnimationLayer>(popups, "FinishAnimation");

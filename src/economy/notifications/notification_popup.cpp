@@ -3,6 +3,8 @@
 #include "economy/notifications/prompt_panels.h"
 #include "economy/notifications/rating_notification.h"
 #include "economy/privileges/privilege_service.h"
+#include "economy/shop/shop_model.h"
+#include "economy/shop/views/purchase_buttons.h"
 #include "frame/events/events.h"
 #include "frame/framework.h"
 #include "shell/popups/popup_manager.h"
@@ -21,6 +23,7 @@ NotificationPopup::NotificationPopup(Node& node)
       _restartConfirm(node.AddChild("RestartPrompt", false).Add<CommonNotiController>()) {
   node.Stretch();
   BuildRestartPrompt(_restartConfirm.node());
+  Handle<Purchase>(&NotificationPopup::OnPurchase);
   ListenWhenReady(*this);
 }
 
@@ -109,6 +112,14 @@ void NotificationPopup::HidePanels() {
 void NotificationPopup::OnCloseEvent(shell::CloseEvent& message) {
   Capture(message);
   TryClosePopup(message.result);
+}
+
+Task<> NotificationPopup::OnPurchase(Purchase purchase) {
+  if (!purchase.item) co_return;
+  const bool delivered = co_await Framework::Model<ShopModel>().PurchaseItem(purchase.item);
+  TryClosePopup(true);
+  if (!delivered) Popups().PushType(PopupType::Shop, ViewType::PromotionPopup_Beginner);
+  Fire(SubscribePromotionShown{"store_beginner", "click"});
 }
 
 }  // namespace tessaly::economy

@@ -13,6 +13,7 @@ namespace tessaly::economy {
 class CommonNotiController;
 class RatingNotification;
 class UrgeNotiControllor;
+struct Purchase;
 
 /// One prompt in the queue.
 struct NotificationUnit {
@@ -42,6 +43,7 @@ class NotificationPopup final : public shell::PopupBase, public IGlobalEventList
   EventHandlerBindings GetHandlerBindings() override;
   void OnPushNotification(const PushNotification& push);
   void OnCloseEvent(shell::CloseEvent& message) override;
+  Task<> OnPurchase(Purchase purchase);
 
   void HidePanels();
   void ShowRating(std::string source);

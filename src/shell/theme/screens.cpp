@@ -80,7 +80,7 @@ Button CloseButton(Node& card, std::string name) {
           Icon(node, "Icon", Centered({34, 34}), "close", theme::kInkSoft)};
 }
 
-PageParts Page(Node& root, const Words& title) {
+PageParts Page(Node& root, const Words& title, bool backCloses) {
   Fill().ApplyTo(root);
   Backdrop(root, theme::kBackground);
   Node& safe = SafeArea(root, {.ignoreBottom = true});
@@ -91,7 +91,7 @@ PageParts Page(Node& root, const Words& title) {
   Node& header = Group(safe, "Header", Top(0, theme::kHeaderHeight));
   const Placement left = At(Anchor::kLeft, {theme::kMargin, 0}, theme::kIconButtonSize);
   Node& back = IconButton(header, root.name() + "Back", left, "arrow_back").node;
-  back.Add<PopupClose>();
+  if (backCloses) back.Add<PopupClose>();
   return {body, headerBackground, header,
           Label(header, "Title", Fill({.left = 130, .right = 130}), title, theme::kTitle), back};
 }

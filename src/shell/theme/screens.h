@@ -54,12 +54,13 @@ struct PageParts {
   GalleryViewHeaderBackground& headerBackground;
   Node& header;
   Text& title;
-  /// Asks the popup around it to close. It is named after the root: "ShopBack".
+  /// With `backCloses` it asks the popup around it to close. It is named after the root:
+  /// "ShopBack".
   Node& back;
 };
 
 /// Spreads `root` over its parent as an opaque page with a header and a back button.
-PageParts Page(Node& root, const Words& title);
+PageParts Page(Node& root, const Words& title, bool backCloses = true);
 
 struct ScrollParts {
   Node& viewport;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/widgets/gallery_view_header_background.h"
+
+namespace tessaly::economy {
+
+struct AchievementLayout {
+  static AchievementLayout Build(Node& root);
+
+  Node& scrollViewContent;
+  shell::GalleryViewHeaderBackground& headerBackground;
+  /// It does nothing yet.
+  Node& closeButton;
+};
+
+}  // namespace tessaly::economy
