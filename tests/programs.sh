@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The two programs as a user meets them: their refusals, and the game in a real window.
+#   programs.sh BIN refusals|window
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
+
+fail() {
+  echo "FAILED: $1" >&2
+  tail -n 20 log >&2
+  exit 1
+}
+
+# refuses STATUS TEXT COMMAND...: the command ends with that status and one line that says why.
+refuses() {
+  local wanted=$1 text=$2 status=0
+  shift 2
+  "$@" >/dev/null 2>log </dev/null || status=$?
+  [[ $status == "$wanted" && $(wc -l <log) == 1 ]] && grep -qi -- "$text" log ||
+    fail "$* ended with $status"
+}
+
+# logged TEXT [FILE]: waits for the text to appear in the log.
+logged() {
+  for _ in $(seq 1200); do
+    grep -q -- "$1" "${2:-log}" && return
+    sleep 0.1
+  done
+  fail "the log never said $1"
+}
+
+refusals() {
+  echo '{"sever": "https://example.com"}' >typo.json
+  touch file
+  refuses 2 'bogus' "$bin/tessaly" --bogus
+  refuses 2 'WxH' "$bin/tessaly" --size 750
+  refuses 2 'sever' "$bin/playtest" --data-dir data --config typo.json
+  refuses 2 'missing.json' "$bin/playtest" --data-dir data --config missing.json
+  refuses 1 'file/data' "$bin/playtest" --data-dir file/data
+  refuses 1 'display' env -u DISPLAY -u WAYLAND_DISPLAY "$bin/tessaly" --data-dir data
+
+  mkfifo script
+  "$bin/playtest" --data-dir data <script >first 2>&1 &
+  game=$!
+  exec 3>script
+  echo stats >&3
+  logged frames first
+  refuses 1 'another' "$bin/playtest" --data-dir data
+  echo 'tap Nothing' >&3
+  if wait "$game"; then fail 'a failed line went unnoticed'; fi
+  game=
+  logged 'tap Nothing: No visible node' first
+}
+
+window() {
+  "$bin/tessaly" --data-dir data --size 375x667 2>log &
+  game=$!
+  logged 'State_GamePrepared'
+  local id
+  id=$(xdotool search --onlyvisible --name '^Tessaly$')
+
+  # The opening screen takes the clicks for as long as it fades.
+  for _ in $(seq 200); do
+    xdotool mousemove --window "$id" 187 622 click 1 sleep 0.3
+    grep -q DailyUpdateViewShown log && break
+  done
+  logged DailyUpdateViewShown
+
+  xdotool windowfocus "$id"
+  for _ in $(seq 200); do
+    xdotool key Escape sleep 0.3
+    grep -q Application.Quit log && break
+  done
+  logged Application.Quit
+  wait "$game" || fail "the game ended with $?"
+  game=
+}
+
+"$2"
