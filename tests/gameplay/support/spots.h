@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "content/pictures/picture_data.h"
@@ -15,13 +16,14 @@ struct Spot {
 
 /// Group by group, the places of the numbers that are large enough to be well clear of any line.
 inline std::vector<Spot> SpotsOf(const content::PicturePlayRecord& record) {
-  constexpr float kLargeNumber = 30;
+  using Region = gameplay::RegionConfig;
+  const float largest = std::ranges::max(record.regionConfigs, {}, &Region::fontSize).fontSize;
   const Vec2 stencilSize = record.data()->imageRenderSpecific()->stencilTextureSize;
   const gameplay::PlayModel model(record.regionConfigs, record.groupConfigs);
   std::vector<Spot> spots;
   for (const auto& group : model.groups) {
     for (const gameplay::Region* region : group->regions) {
-      if (region->data.fontSize < kLargeNumber) continue;
+      if (region->data.fontSize < 0.7f * largest) continue;
       spots.push_back({region->NormalizedCenter(stencilSize), group->color});
     }
   }
