@@ -76,7 +76,7 @@ SwatchLayout SwatchLayout::Build(Node& root, int number, std::string_view font) 
   root.SetSizeDelta(Vec2(kRingSize));
 
   // The well and the rim let the palest colours stand out from the white tray.
-  AddDisc(root, "Well", kRingSize, theme::kDivider);
+  AddDisc(root, "Well", kRingSize, theme::kWell);
   auto& background = AddDisc(root, "Background", kRingSize);
   auto& progresser = AddDisc(root, "Progress", kRingSize);
   progresser.SetFill(FillMethod::Clockwise, FillOrigin::Top);

@@ -7,7 +7,7 @@
 namespace tessaly::gameplay {
 namespace {
 
-constexpr Vec2 kButtonSize{96, 96};
+constexpr Vec2 kButtonSize{88, 88};
 
 void AddFace(Node& button) {
   ui::Shadow(button, kButtonSize.x / 2);
@@ -15,11 +15,11 @@ void AddFace(Node& button) {
 }
 
 Node& AddBulb(Node& button) {
-  return ui::Art(button, "Hint", ui::Centered({58, 58}, {0, 2}), "ui/bulb").node();
+  return ui::Art(button, "Hint", ui::Centered({54, 54}, {0, 3}), "ui/bulb").node();
 }
 
 Node& AddNumber(Node& button) {
-  Node& badge = ui::Box(button, "Number", ui::Centered({50, 34}, {36, 38}), theme::kAccent,
+  Node& badge = ui::Box(button, "Number", ui::Centered({48, 32}, {31, 34}), theme::kAccent,
                         theme::kPillRadius)
                     .node();
   ui::Label(badge, "Count", ui::Fill(), "+2", theme::kCaption.Bold().Tinted(theme::kWhite));
@@ -28,7 +28,7 @@ Node& AddNumber(Node& button) {
 
 Node& AddVideoMark(Node& button) {
   Node& badge =
-      ui::Box(button, "Watch", ui::Centered({52, 32}, {0, -46}), theme::kLilac, 12).node();
+      ui::Box(button, "Watch", ui::Centered({48, 30}, {0, -43}), theme::kLilac, 12).node();
   ui::Icon(badge, "Icon", ui::Centered({28, 28}), "play_arrow", theme::kWhite);
   return badge;
 }
@@ -41,7 +41,7 @@ Image& AddCountDown(Node& button) {
 }
 
 ParticleSystem& AddSparkles(Node& button) {
-  ParticleSystem& sparkles = ui::Sparkles(button, "ParticleLong", ui::Centered({140, 140}));
+  ParticleSystem& sparkles = ui::Sparkles(button, "ParticleLong", ui::Centered({128, 128}));
   sparkles.settings().size = {12, 24};
   return sparkles;
 }
@@ -67,7 +67,7 @@ void AddWatchButtons(Node& slot) {
 PromotedButtonLayout PromotedButtonLayout::Build(Node& root) {
   return {
       .group = root.Add<CanvasGroup>(),
-      .background = ui::Art(root, "Rays", ui::Centered({176, 176}), "ui/rays", theme::kGold).node(),
+      .background = ui::Art(root, "Rays", ui::Centered({148, 148}), "ui/rays", theme::kGold).node(),
       .countDown = AddCountDown(root),
       .hint = AddBulb(root),
       .number = AddNumber(root),

@@ -1,0 +1,54 @@
+#include "content/player/item_storage.h"
+#include "economy/guides/engagement.h"
+#include "frame/framework.h"
+#include "gameplay/flow/open_picture.h"
+#include "gameplay/flow/picture_gameplay_view.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tessaly {
+namespace {
+
+class GiftJourney : public test::Journey {
+ protected:
+  void OpenPictureAfterFinishing(int pictures) {
+    LaunchToLibrary();
+    economy::Engagement::SetUser_PaintSum_Count(pictures);
+    Play("tap Picture-starter-1\nuntil PicturePrepareFinished\nwait 3");
+  }
+
+  static float progress() {
+    auto& view = *Stage::Get().root().Find("GameView")->Get<gameplay::PictureGameplayView>();
+    return view.controller().picture()->operationRecord.gameProgress();
+  }
+
+  static int hints() {
+    return Framework::Model<content::ItemStorage>().GetProxy(ItemType::AutoFind).count();
+  }
+
+  /// Painting fails if a gift covers the picture before that.
+  void PaintUpTo(float share) {
+    while (progress() < share) Play("paint 1");
+  }
+};
+
+TEST_F(GiftJourney, AfterThreePicturesItArrivesOnceAtSixtyPercentAndItsHintsAreKept) {
+  OpenPictureAfterFinishing(3);
+  const int before = hints();
+  PaintUpTo(0.6f);
+  Play("wait 5\ntap GiftWatch\nuntil RewardEarned");
+  EXPECT_EQ(hints(), before + 3);
+
+  PaintUpTo(0.9f);
+  LaunchToLibrary();
+  EXPECT_EQ(hints(), before + 3);
+}
+
+TEST_F(GiftJourney, ANewcomerPaintsOnUndisturbed) {
+  OpenPictureAfterFinishing(2);
+  PaintUpTo(0.7f);
+  Play("wait 5");
+  EXPECT_FALSE(Shows("GiftWatch"));
+}
+
+}  // namespace
+}  // namespace tessaly
