@@ -22,6 +22,7 @@ constexpr float kButtonPitch = kButtonSize + 18;
 constexpr float kPillHeight = 64;
 constexpr float kLandscapePillWidth = 720;
 constexpr float kWatchSlotSize = 112;
+constexpr float kOverlayScale = 0.62f;
 
 /// The room around the picture at zoom 1, with no banner. One that comes lifts the palette by about
 /// 120 and the picture by half of that.
@@ -119,6 +120,17 @@ void AddResetButton(Node& paletteBar) {
   ui::IconButton(paletteBar, "ResetZoom", place, "zoom_out_map").node.Add<GameViewResetButton>();
 }
 
+/// Small and low, so that it leaves most of the picture to be seen as it fills.
+shell::PaintAnimation& AddBucketOverlay(Node& place) {
+  Node& holder = ui::Group(place, "BucketOverlay", ui::Fill());
+  // The bucket and the brush wait beyond its sides, which must stay those of the screen.
+  const float overhang = (1 / kOverlayScale - 1) / 2;
+  holder.SetAnchors({-overhang, 0}, {1 + overhang, 1});
+  holder.SetAnchoredY(-110);
+  holder.SetScale(kOverlayScale);
+  return holder.AddChild("PaintAnimation").Add<shell::PaintAnimation>();
+}
+
 }  // namespace
 
 GameViewLayout GameViewLayout::Build(Node& root) {
@@ -143,7 +155,7 @@ GameViewLayout GameViewLayout::Build(Node& root) {
       progress,
       hintButton,
       palette,
-      palette.BucketFillAnimation().AddChild("PaintAnimation").Add<shell::PaintAnimation>(),
+      AddBucketOverlay(palette.BucketFillAnimation()),
       ui::Group(safeArea, "GainedItems")
           .Add<AnimationControllor>(hintButton.node(), bucketButton.node()),
   };

@@ -40,6 +40,13 @@ class TimedBlock {
   std::string _name;
 };
 
+Task<> IgnoreFailure(Task<> task) {
+  try {
+    co_await task;
+  } catch (const std::exception&) {
+  }
+}
+
 void ReportProgress(int percent) { Fire(PicturePrepareProgressed{.progress = percent}); }
 
 }  // namespace
@@ -66,6 +73,8 @@ Task<> PictureLoader::Load() {
 
 void PictureLoader::Unload() {
   EndWork();
+  // Clearing the renderer fails a build that is under way, which is no longer of interest.
+  IgnoreFailure(_regionsBuilt).Detach();
   _textureManager.Dispose();
   _view.gameViewOutlineRenderer.Dispose();
   _view.numberRenderer.Reset();
@@ -141,9 +150,10 @@ Task<> PictureLoader::InitRenderers() {
                                 .filled = _textureManager.GetTexture(Textures::kFilled),
                                 .grid = _textureManager.GetTexture(Textures::kGrid),
                                 .gridScale = static_cast<float>(patterns.currentConfig().scale)};
-  co_await _view.pictureRegionRenderer.Init(_picture.model.regions, specific, _picture.rendererSize,
-                                            textures, _textureManager.GetData(Textures::kStencil),
-                                            isV2Zip);
+  _regionsBuilt = _view.pictureRegionRenderer.Init(
+      _picture.model.regions, specific, _picture.rendererSize, textures,
+      _textureManager.GetData(Textures::kStencil), isV2Zip);
+  co_await _regionsBuilt;
   _view.gameplaySaver.Init(specific, _picture.rendererSize, textures.stencil, textures.filled,
                            _view.gameViewOutlineRenderer.outlineTextureForSave(),
                            _view.pictureRegionRenderer.mesh());

@@ -13,6 +13,12 @@ using ::testing::SizeIs;
 
 class Items : public GameViewTest {
  protected:
+  Items() {
+    for (const ItemType type : {ItemType::AutoFind, ItemType::AutoFill}) {
+      items().ReplenishItem(type, 2);
+    }
+  }
+
   static int stock(ItemType type) { return items().GetProxy(type).count(); }
   static void Empty(ItemType type) { items().ConsumeItem(type, stock(type)); }
 
