@@ -78,23 +78,37 @@ TEST_F(TrackingJourney, TheFirstDaysLeaveTheirReportsInOrder) {
   Quit();
 
   EXPECT_THAT(Reports("firebase"),
-              HasInOrder(Lines{"imp_start_loading_page", "newuser_conversion",
-                               "network_status_on_app_start", "deeplink_request", "game_sdk_finish",
-                               "newuser_first_app_start", "app_start", "show_pic",
+              HasInOrder(Lines{"imp_start_loading_page",
+                               "newuser_conversion",
+                               "network_status_on_app_start",
+                               "deeplink_request",
+                               "game_sdk_finish",
+                               "newuser_first_app_start",
+                               "app_start",
+                               "show_pic",
                                R"(pic_open {"id":"starter-1","position":1,"name":"For You")",
-                               "first_pic_open", "fist_pic_open_from_library_tab",
-                               "network_status_before_pic_gameplay", "pic_open_count_1",
-                               "pic_loading_show", "pic_res_downloaded", "pic_meta_parse_finish",
-                               "pic_texture_load_finish", "game_pic_loading", "draw_start",
-                               "first_fill", "second_fill", "pic_complete", "color_duration",
+                               "first_pic_open",
+                               "fist_pic_open_from_library_tab",
+                               "network_status_before_pic_gameplay",
+                               "pic_open_count_1",
+                               "pic_loading_show",
+                               "pic_res_downloaded",
+                               "pic_meta_parse_finish",
+                               "pic_texture_load_finish",
+                               "game_pic_loading",
+                               "draw_start",
+                               "first_fill",
+                               "second_fill",
+                               "pic_complete",
+                               "color_duration",
                                "pic_finish_count_1"}));
-  EXPECT_THAT(Reports("thinkingdata"),
-              HasInOrder(Lines{"intoapp_networked_status", "app_sdk_complete", "first_loading",
-                               "Librarypage_displayed", "pic_show", "pic_gallery_click",
-                               "cumulate_1pic_open", "pic_coloring_page", "pic_open_loading",
-                               "image_first_start_loading", "pic_first_color_click",
-                               "pic_second_color_click", "pic_complete", "color_duration",
-                               "cumulate_1pic_finish"}));
+  EXPECT_THAT(
+      Reports("thinkingdata"),
+      HasInOrder(Lines{
+          "intoapp_networked_status", "app_sdk_complete", "first_loading", "Librarypage_displayed",
+          "pic_show", "pic_gallery_click", "cumulate_1pic_open", "pic_coloring_page",
+          "pic_open_loading", "image_first_start_loading", "pic_first_color_click",
+          "pic_second_color_click", "pic_complete", "color_duration", "cumulate_1pic_finish"}));
   EXPECT_THAT(Reports("thinkingdata"), Contains(R"(newuser_hints_number {"count":2})"));
   EXPECT_THAT(Reports("appsflyer"), HasInOrder(Lines{"pic_show", "pic_open", "pic_gallery_click",
                                                      "pic_complete", "color_duration"}));
@@ -179,7 +193,7 @@ TEST_F(TrackingJourney, EachPushKeyOpensItsTargetAlsoOverAPicture) {
   EXPECT_EQ(game().Fired<PictureBegan>().back().level->id, "landscape-5");
 
   Push("Achievement");
-  EXPECT_EQ(game().Fired<PopupPush>().back().type, PopupType::Achievement);
+  EXPECT_TRUE(Shows("Achievements"));
   Quit();
   EXPECT_THAT(Reports("firebase"), Contains(R"(user_push {"link":"[Game:landscape-5],"})"));
 }
