@@ -55,6 +55,8 @@ NavigationLayout NavigationLayout::Build(Node& root) {
   Node& bar = ui::Card(safe, "Bar", ui::At(Anchor::kBottom, {0, 150}, kBarSize), kBarSize.y / 2);
   bar.SetPivot(Anchor::kTop);
   bar.SetHitTarget(true);
+  // The shadow alone gets lost among white cards full of lines.
+  ui::Outline(bar, "Rim", ui::Fill(Insets::All(-2)), theme::kAccentPale, kBarSize.y / 2);
   Node& row = ui::Group(bar, "Buttons", ui::Centered(kBarSize));
   AddButtons(row);
   Node& slot = ui::Group(bar, "ShopButtonSlot", ui::At(Anchor::kTopRight, {-6, 140}, {116, 116}));
