@@ -4,7 +4,6 @@
 #include "browse/gallery/gallery_view.h"
 #include "browse/library/library_view.h"
 #include "economy/ads/advertisement_service.h"
-#include "frame/boot/app_facts.h"
 #include "frame/boot/installation.h"
 #include "frame/events/events.h"
 #include "frame/framework.h"
@@ -33,7 +32,7 @@ void MainScreens::Init() {
             {ViewType::MyView, &_parts.galleryView}};
   _parts.navigationView.Init();
   _parts.libraryView.Init();
-  InitDailyView();
+  _parts.dailyView.Init(browse::GridSpacing::ForScreen(/*paddingTop=*/5, /*paddingBottom=*/200));
   _parts.galleryView.Init();
 
   for (const auto& [type, view] : _views) view->SetVisable(type == ViewType::LibraryView);
@@ -43,16 +42,6 @@ void MainScreens::Init() {
   _parts.dynamicAtlas.CreateTexture();
   Thumbnails().InitAtlas();
   Fire(UIAtlasTextureCreated{});
-}
-
-void MainScreens::InitDailyView() {
-  const bool landscape = AppFacts::IsLandscape();
-  const float margin = landscape ? 32 : 25;
-  _parts.dailyView.Init({.itemSize = Framework::GetWaterFallCellSize(landscape ? 100 : 0),
-                         .itemMarginY = margin,
-                         .itemMarginX = margin,
-                         .paddingTop = 5,
-                         .paddingBottom = 200});
 }
 
 void MainScreens::FocusOnFirstCategory() {

@@ -55,7 +55,6 @@ class MainScreens {
   void SwitchToMain();
 
  private:
-  void InitDailyView();
   void FocusOnFirstCategory();
 
   Parts _parts;
