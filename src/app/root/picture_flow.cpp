@@ -141,7 +141,12 @@ Task<> PictureFlow::EraseProgress() {
 }
 
 Task<> PictureFlow::PrepareBehindLoadingScreen() {
-  co_await _loadingView.visibilityAction();
+  {
+    // An open popup lies over the loading screen, and its buttons could end this entry.
+    std::optional<TouchBlock> block;
+    if (!Popups().noVisiblePopup()) block.emplace(Popups());
+    co_await _loadingView.visibilityAction();
+  }
   Fire(Status_LoadingPageShow{});
   _screens.ClearDynamicAltas();
   _screens.SetCurrentPageVisable(false);

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "content/player/player_model.h"
+#include "frame/events/events.h"
+#include "frame/framework.h"
+#include "gameplay/finish/level_clear_picture_frame.h"
+#include "platform/codecs/image_codecs.h"
+#include "sample/sample_server.h"
+#include "shell/popups/popup_manager.h"
+#include "tests/gameplay/support/spots.h"
+#include "tests/journeys/support/journey.h"
+
+namespace tessaly::test {
+namespace {
+
+const std::string kStarter(sample::kStarterPictureId);
+
+class Finishing : public Journey {
+ protected:
+  /// Plays the lines and goes on until the event has fired anew, closing any interstitial.
+  template <class Event>
+  void PlayUntil(const std::string& script) {
+    const std::size_t before = game().Fired<Event>().size();
+    Play(script);
+    const auto fired = [&] { return game().Fired<Event>().size() > before; };
+    RunUntil([&] { return fired() || Shows("AdClose"); });
+    if (!fired()) Play("wait 0.5\ntap AdClose");
+    RunUntil(fired);
+    Play("wait 1");
+  }
+
+  void Open() { PlayUntil<PicturePrepareFinished>("tap Picture-" + kStarter); }
+  void PaintToTheEnd() { PlayUntil<PictureFinished>("paint all"); }
+  void Continue() { PlayUntil<State_BackToMenu>("tap LevelClearContinue"); }
+  /// `meanwhile` is played as the loading screen comes in.
+  void Restart(const std::string& meanwhile = {}) {
+    Play("tap LevelClearRestart\nwait 0.5");
+    PlayUntil<PicturePrepareFinished>("tap RestartConfirm\nwait 0.1\n" + meanwhile);
+  }
+
+  /// `name` is what the album is expected to call it.
+  Bitmap Save(const std::string& name) {
+    Play("tap LevelClearSave\nuntil PictureSaved\nwait 0.5");
+    EXPECT_TRUE(ShowsText("Saved to your gallery."));
+    return platform::DecodePng(platform::ReadExistingFile(picturesDir() / "Tessaly" / name));
+  }
+
+  static content::PicturePlayRecord& record() {
+    return *Framework::Model<content::PlayerModel>().GetPictureData(kStarter)->progressData;
+  }
+  static std::optional<PopupType> topPopup() {
+    const shell::PopupBase* top = Framework::Service<shell::PopupManager>().top();
+    return top ? std::optional(top->popupType()) : std::nullopt;
+  }
+  static bool Replaying() {
+    return Driver::FindVisible("SquareFrame")->Get<gameplay::LevelClearPictureFrame>()->isPlaying();
+  }
+};
+
+TEST_F(Finishing, APictureIsFinishedReplayedSavedFreedOfItsWatermarkAndRestarted) {
+  LaunchToLibrary();
+  Open();
+  Play("paint 5\ntap Hint\nuntil UseAutoFind\nwait 2\npaint 1\nwait 1");
+  Play("tap Bucket\nuntil UseAutoFill\nwait 9");
+  EXPECT_EQ(record().playback.size(), 16);
+  Play("paint all\nuntil PictureFinished");
+  EXPECT_EQ(record().progress, 100);
+
+  const std::vector<Spot> spots = SpotsOf(record());
+  const auto onScreen = [](const Bitmap& shot, const Spot& spot) {
+    return PixelAt(shot, Driver::FindVisible("FinishedPicture")->worldRect().At(spot.place));
+  };
+  RunUntil(Replaying);
+  Play("wait 0.3");
+  EXPECT_FALSE(LooksLike(onScreen(Driver::Screenshot(), spots.back()), spots.back().color));
+  Play("wait 6");
+  EXPECT_TRUE(LooksLike(onScreen(Driver::Screenshot(), spots.back()), spots.back().color));
+  const Bitmap stamped = Save(kStarter + ".png");
+
+  Play("tap RemoveWatermark\nwait 0.5\ntap WatermarkConfirm\nwait 5");
+  EXPECT_EQ(game().Fired<RewardedAdShown>().back().source, "watermark");
+  EXPECT_FALSE(Shows("RemoveWatermark"));
+  const Bitmap clean = Save(kStarter + " (2).png");
+  ASSERT_GT(spots.size(), 20);
+  for (const Spot& spot : spots) {
+    EXPECT_TRUE(LooksLike(PixelAt(clean, spot.place * 2048.0f), spot.color));
+  }
+  // The first had the same pixels, but for the stamp in its top 174 rows.
+  const auto firstDifference = std::ranges::mismatch(stamped.pixels, clean.pixels).in1;
+  EXPECT_LT(firstDifference - stamped.pixels.begin(), stamped.At(0, 174) - stamped.At(0, 0));
+  EXPECT_TRUE(std::equal(stamped.At(0, 174), stamped.At(2047, 2047), clean.At(0, 174)));
+
+  Restart();
+  EXPECT_FALSE(Shows("LevelClear"));
+  EXPECT_TRUE(ShowsText("0%"));
+  EXPECT_THAT(record().playback, testing::IsEmpty());
+  PaintToTheEnd();
+  EXPECT_FALSE(Shows("RemoveWatermark"));
+}
+
+TEST_F(Finishing, AFinishedPictureOpensFromItsCardAfterARestartOfTheGame) {
+  LaunchToLibrary();
+  Open();
+  PaintToTheEnd();
+  LaunchToLibrary();
+
+  Play("tap Picture-" + kStarter + "\nwait 0.2");
+  RunUntil(Replaying);
+  Play("wait 1");
+  Save(kStarter + ".png");
+  Play("back\nwait 0.5");
+  EXPECT_FALSE(topPopup());
+  EXPECT_TRUE(Shows("Picture-" + kStarter));
+}
+
+TEST_F(Finishing, ThePremiumOfferFollowsTheThirdPictureAndTheRatingPromptTheFourth) {
+  // The gift would interrupt the fourth picture.
+  LaunchToLibrary(R"({"standIns": {"remoteConfig": {"gift_box_trigger": "{\"open\": 0}"}}})");
+  Open();
+  PaintToTheEnd();
+  // Continuing while the restart's loading screen comes in must not undo the restart.
+  Restart("tap LevelClearContinue");
+  PaintToTheEnd();
+  Restart();
+  EXPECT_FALSE(topPopup());
+
+  PaintToTheEnd();
+  EXPECT_EQ(topPopup(), PopupType::GameFinish);
+  Continue();
+  EXPECT_EQ(topPopup(), PopupType::Subscribe);
+  Play("back\nwait 1\ntap Picture-" + kStarter + "\nwait 1");
+  Restart();
+  EXPECT_FALSE(Shows("RatingPrompt"));
+
+  // The rating prompt is ahead of the restart prompt in the queue, and leaves the screen open.
+  PaintToTheEnd();
+  Play("tap LevelClearRestart\nwait 0.5\ntap RatingStar4\nwait 3");
+  EXPECT_EQ(topPopup(), PopupType::GameFinish);
+  Play("tap RestartCancel\nwait 0.5");
+  Continue();
+  EXPECT_FALSE(topPopup());
+  EXPECT_TRUE(Shows("Picture-" + kStarter));
+}
+
+}  // namespace
+}  // namespace tessaly::test
