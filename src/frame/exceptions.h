@@ -23,19 +23,19 @@ struct InitializeException : std::runtime_error {
 };
 
 struct WebRequestException : std::logic_error {
-  WebRequestException() : logic_error("The request is not idle") {}
+  WebRequestException() : logic_error("The request has not been disposed of since its last run") {}
 };
 
 struct NetworkException : std::runtime_error {
-  NetworkException() : runtime_error("The download failed") {}
+  NetworkException() : runtime_error("The picture's package could not be downloaded") {}
 };
 
 struct ZipFileException : std::runtime_error {
-  ZipFileException() : runtime_error("The package cannot be unpacked") {}
+  ZipFileException() : runtime_error("The picture's package could not be unpacked") {}
 };
 
 struct PictureMetaException : std::runtime_error {
-  PictureMetaException() : runtime_error("The picture's meta file cannot be read") {}
+  PictureMetaException() : runtime_error("The picture's meta file could not be read") {}
 };
 
 struct ResourceLoadException : std::runtime_error {

@@ -57,8 +57,8 @@ class CatalogueTest : public test::ContentTest {
 TEST_F(CatalogueTest, EachEndpointIsAskedItsOwnQuery) {
   Watch();
   LoadLaunchData();
-  Await(api().LibraryViewLevelListApi()->GetRequestData("3", 60, 20));
-  Await(api().DailyViewLevelListApi()->GetRequestData("", 0, 40));
+  Await(api().LibraryViewLevelListApi()->GetRequestData("3", 60, 20, 1, ""));
+  Await(api().DailyViewLevelListApi()->GetRequestData("", 0, 40, 1, ""));
   Await(api().FixedIdInquireApi()->Run({"a&b=c"}));
 
   const std::string now = "1709812800";

@@ -159,27 +159,30 @@ TEST(Answers, AnIdMustBeOnePlainFileNameThatTheGameDoesNotUse) {
 }
 
 TEST(MetaFile, GivesGroupsInNumberOrderAndRegionsInFileOrder) {
-  const PictureMeta meta = MetaOf("2:00ff00:9;1:ff0000:4,9:ignored",
-                                  "x:9:1,2,3,4,5:12.9:5.5,6,7:more;:4:0,0,0,0:-3.5:0,0");
+  const PictureMeta meta = MetaOf("2:00ff00:9;1:ff0000:4,7:ignored",
+                                  "x:9:1,2,3,4,5:12.9:5.5,6,7:more;:4:0,0,0,0:-3.5:0,0;"
+                                  ":7:0,0,0,0:0:0,0");
   using Record = PicturePlayRecord;
-  EXPECT_THAT(meta.groupConfigs, ElementsAre(Record::GroupConfig{1, "#ff0000", {4, 9}},
+  EXPECT_THAT(meta.groupConfigs, ElementsAre(Record::GroupConfig{1, "#ff0000", {4, 7}},
                                              Record::GroupConfig{2, "#00ff00", {9}}));
-  EXPECT_THAT(meta.regionConfigs, ElementsAre(Record::RegionConfig{9, 12, 5.5f, 6, 1, 3, 4, 2},
-                                              Record::RegionConfig{4, -3}));
+  EXPECT_THAT(meta.regionConfigs,
+              ElementsAre(Record::RegionConfig{9, 12, 5.5f, 6, 1, 3, 4, 2},
+                          Record::RegionConfig{4, -3}, Record::RegionConfig{7}));
 }
 
 TEST(MetaFile, RefusesWhatWouldCrashTheGameLater) {
   const std::string region = ":1:0,0,0,0:9:0,0";
-  for (const char* groups :
-       {"", "1:f:1;", "1:f", "1:f:", "0:f:1", "1:f:1;3:f:1", "1:f:1;1:f:1", "1:f:2"}) {
-    EXPECT_THROW(MetaOf(groups, region), DecodeError) << groups;
+  for (const char* groups : {"", "1:ffffff:1;", "1:ffffff", "1:ffffff:", "0:ffffff:1",
+                             "1:ffffff:1;3:ffffff:2", "1:ffffff:1;1:ffffff:2", "1:ffffff:3",
+                             "1:ffffff:1,1", "1:ffffff:1;2:ffffff:1", "1:fff:1"}) {
+    EXPECT_THROW(MetaOf(groups, region + ";:2:0,0,0,0:9:0,0"), DecodeError) << groups;
   }
-  for (const std::string& regions :
-       std::vector<std::string>{":1:0,0,0:9:0,0", ":1:0,0,0,0:9:0", ":1:0,0,0,0:nan:0,0",
-                                ":1x:0,0,0,0:9:0,0", region + ";" + region}) {
-    EXPECT_THROW(MetaOf("1:f:1", regions), DecodeError) << regions;
+  for (const std::string& regions : std::vector<std::string>{
+           ":1:0,0,0:9:0,0", ":1:0,0,0,0:9:0", ":1:0,0,0,0:nan:0,0", ":1:0,0,0,0:1e30:0,0",
+           ":1x:0,0,0,0:9:0,0", region + ";" + region}) {
+    EXPECT_THROW(MetaOf("1:ffffff:1", regions), DecodeError) << regions;
   }
-  EXPECT_THROW(MetaOf("1:f:1", std::nullopt), DecodeError);
+  EXPECT_THROW(MetaOf("1:ffffff:1", std::nullopt), DecodeError);
 }
 
 TEST(Addresses, HashTheirUtf16Units) {

@@ -70,6 +70,16 @@ TEST_F(PackageTest, AStartedPictureSurvivesTheLossOfTheCache) {
   EXPECT_TRUE(PackageLoader::IsUnpacked(*picture));
 }
 
+TEST_F(PackageTest, ARecordThatDecodesButCannotBePlayedIsMendedFromThePackage) {
+  const PlayRecordPtr record = PlayPicture(FetchPicture(), 50);
+  const PicturePlayRecord sound = *record;
+  record->groupConfigs.at(0).regionIndices.at(0) = 99'999;
+
+  EXPECT_EQ(Await(player().BuildPlayRecord(record->data())), record);
+  EXPECT_EQ(record->groupConfigs, sound.groupConfigs);
+  EXPECT_EQ(record->playback, sound.playback);
+}
+
 TEST_F(PackageTest, EachBadPackageGivesItsErrorAndWritesOnlyInItsOwnFolder) {
   const PicturePtr picture = FetchPicture();
   RunUntilIdle();
@@ -97,9 +107,11 @@ TEST_F(PackageTest, EachBadPackageGivesItsErrorAndWritesOnlyInItsOwnFolder) {
       {"absolute path", zip(temp / "escaped", "x"), "ZipFileException"},
       {"no meta file", zip("other", "x"), "PictureMetaException"},
       {"no JSON", zip("detail.json", "{"), "PictureMetaException"},
-      {"hole", meta("1:f:1;1:f:1"), "PictureMetaException"},
-      {"unknown region", meta("1:f:2"), "PictureMetaException"},
-      {"sound", meta("1:f:1"), "none"},
+      {"hole", meta("1:ffffff:1;1:ffffff:1"), "PictureMetaException"},
+      {"unknown region", meta("1:ffffff:2"), "PictureMetaException"},
+      {"region in two groups", meta("1:ffffff:1;2:000000:1"), "PictureMetaException"},
+      {"no colour", meta("1:pink:1"), "PictureMetaException"},
+      {"sound", meta("1:ffffff:1"), "none"},
   };
 
   const std::string folder = PictureResourcePathHelper::ParentFolder(picture->id, true);

@@ -125,6 +125,7 @@ TEST(Zip, ABadArchiveWritesNothing) {
       {MakeZip({good, {temp / "evil", "x"}}), "leave the folder"},
       {MakeZip({good, {"link", "/etc", true}}), "a link"},
       {MakeZip({good, {"more", good.content}}), "too many bytes"},
+      {MakeZip({good, {"1/2/3/4/5/6/7/8/9", "x"}}), "too deep"},
       {cut, "Cannot unpack"},
       {{}, "empty"},
   };

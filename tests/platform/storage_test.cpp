@@ -1,7 +1,10 @@
 #include <csignal>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "platform/platform.h"
@@ -65,6 +68,33 @@ TEST(DataFolder, ServesOneGameAtATimeAndSaysWhyNot) {
               ThrowsMessage<FileError>(HasSubstr("cannot be created")));
   EXPECT_THAT([] { DataFolder("/proc"); },
               ThrowsMessage<FileError>(HasSubstr("cannot be written")));
+}
+
+TEST(DataFolder, IsSweptOfWhatAKilledWriterLeftAndOfNothingElse) {
+  const TempFolder temp;
+  const Path folder = temp / "Cache/p1";
+  CreateFolder(folder);
+  WriteFileAtomically(folder / "save", "old");
+  WriteFileAtomically(folder / ".draft-of-a-letter", "");
+  const Path busy = folder / ".draft-0123456789abcdef";
+  const Descriptor writer(open(busy.c_str(), O_WRONLY | O_CREAT, 0600));
+  flock(writer.number(), LOCK_EX);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit twoBytes{2, 2};
+    setrlimit(RLIMIT_FSIZE, &twoBytes);
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    WriteFileAtomically(folder / "save", "new");
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+  ASSERT_EQ(CountEntries(folder), 4);
+
+  const DataFolder taken(temp.path());
+  EXPECT_EQ(CountEntries(folder), 3);
+  EXPECT_TRUE(exists(busy));
+  EXPECT_EQ(ReadTextFile(folder / "save"), "old");
 }
 
 TEST(Preferences, SurviveAKillWithTheirTypes) {

@@ -9,10 +9,13 @@
 namespace tessaly::content {
 
 Task<std::optional<PicturePage>> LevelListApi::GetRequestData(std::string id, int offset, int limit,
+                                                              int day, std::string eventParameter,
                                                               Callback AsyncCallBack) {
   _id = std::move(id);
   _offset = offset;
   _limit = limit;
+  _day = day;
+  _eventParameter = std::move(eventParameter);
   if (offset != 0) return Run(kDefaultCacheKey);
   return RunCacheFirst("List_" + _id, std::move(AsyncCallBack));
 }
@@ -31,9 +34,11 @@ PicturePage LevelListApi::Convert(const LevelListAnswer& apiResult) const {
 }
 
 Task<std::optional<PicturePage>> DailyLevelListApi::GetRequestData(std::string, int offset,
-                                                                   int limit, Callback) {
+                                                                   int limit, int day, std::string,
+                                                                   Callback) {
   _offset = offset;
   _limit = limit;
+  _day = day;
   return Run(kDefaultCacheKey);
 }
 
@@ -49,8 +54,8 @@ Task<std::optional<PicturePage>> FixedIdInquireApi::Run(std::vector<std::string>
   return LevelListApi::Run(kDefaultCacheKey);
 }
 
-Task<std::optional<PicturePage>> FixedIdInquireApi::GetRequestData(std::string, int, int,
-                                                                   Callback) {
+Task<std::optional<PicturePage>> FixedIdInquireApi::GetRequestData(std::string, int, int, int,
+                                                                   std::string, Callback) {
   throw std::logic_error("A look-up by id has no pages");
 }
 

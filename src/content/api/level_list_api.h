@@ -15,6 +15,7 @@ class LevelListApi : public ApiInfo<LevelListAnswer, PicturePage> {
   /// The first page comes from the response cache if it is there, and `AsyncCallBack` is then given
   /// the fresh one later, on the main thread.
   virtual Task<std::optional<PicturePage>> GetRequestData(std::string id, int offset, int limit,
+                                                          int day, std::string eventParameter,
                                                           Callback AsyncCallBack = {});
 
   /// A plain list API for the same address, with a request of its own.
@@ -27,6 +28,9 @@ class LevelListApi : public ApiInfo<LevelListAnswer, PicturePage> {
   std::string _id;
   int _offset = 0;
   int _limit = 1;
+  /// The player's day since install, from 1, and a tag for reports. No endpoint asks for them.
+  int _day = 0;
+  std::string _eventParameter;
 };
 
 /// Fetches the daily pictures, newest first. It never reads the cache and never calls back.
@@ -34,7 +38,8 @@ class DailyLevelListApi : public LevelListApi {
  public:
   using LevelListApi::LevelListApi;
 
-  Task<std::optional<PicturePage>> GetRequestData(std::string id, int offset, int limit,
+  Task<std::optional<PicturePage>> GetRequestData(std::string id, int offset, int limit, int day,
+                                                  std::string eventParameter,
                                                   Callback AsyncCallBack = {}) override;
 
  private:
@@ -50,7 +55,8 @@ class FixedIdInquireApi : public LevelListApi {
   Task<std::optional<PicturePage>> Run(std::vector<std::string> ids);
 
   /// There are no pages here: throws std::logic_error.
-  Task<std::optional<PicturePage>> GetRequestData(std::string id, int offset, int limit,
+  Task<std::optional<PicturePage>> GetRequestData(std::string id, int offset, int limit, int day,
+                                                  std::string eventParameter,
                                                   Callback AsyncCallBack = {}) override;
 
  private:

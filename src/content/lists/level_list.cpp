@@ -6,6 +6,7 @@
 #include "content/player/player_model.h"
 #include "engine/async/wait.h"
 #include "engine/core/scope_guard.h"
+#include "frame/boot/installation.h"
 #include "frame/framework.h"
 
 namespace tessaly::content {
@@ -57,7 +58,9 @@ Task<int> LevelList::Retrieve(int expandRange) {
   {
     // Ends before the handlers are called, which may well ask for the next page.
     const ScopeGuard endRetrieval([this] { _retrieveTask.reset(); });
-    page = co_await _remoteApi->GetRequestData(dbID, Length() + _dropped, expandRange, onFreshPage);
+    page = co_await _remoteApi->GetRequestData(dbID, Length() + _dropped, expandRange,
+                                               Installation::GetAbsoluteDay() + 1,
+                                               GetEventParameter(), onFreshPage);
     if (!page) co_return -1;
     page->pictures = co_await Framework::Model<PlayerModel>().RegisterLevels(page->pictures);
     Append(*page, expandRange);
@@ -86,6 +89,8 @@ void LevelList::Append(const PicturePage& page, int expectedCount) {
   _dropped += page.dropped;
   if (page.entryCount() < expectedCount) _endReached = true;
 }
+
+std::string LevelList::GetEventParameter() { return std::exchange(eventParameter, {}); }
 
 bool LevelList::IsPinned(const std::string& id) const {
   return std::ranges::find(_insertion, id, &Pin::id) != _insertion.end();

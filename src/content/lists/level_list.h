@@ -43,7 +43,8 @@ class LevelList : public ImmutableList<PicturePtr> {
 
   std::string dbID;  ///< The category's id on the server; empty for the daily feed.
   std::string uuid;
-  std::string name;  ///< For reports. The library sets it.
+  std::string name;            ///< For reports. The library sets it.
+  std::string eventParameter;  ///< Goes to the list API with the next page, once.
 
  private:
   struct Pin {
@@ -54,6 +55,7 @@ class LevelList : public ImmutableList<PicturePtr> {
   Task<int> Retrieve(int expandRange);
   Task<> Refresh(PicturePage page);
   void Append(const PicturePage& page, int expectedCount);
+  std::string GetEventParameter();
   bool IsPinned(const std::string& id) const;
   void DoInsert(const std::string& id, int index);
 

@@ -1,11 +1,14 @@
 #include "content/packages/meta_file_parser.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <unordered_set>
 
 #include <fmt/core.h>
+
+#include "frame/util/parsing.h"
+#include "frame/util/utils.h"
 
 namespace tessaly::content {
 namespace {
@@ -13,14 +16,11 @@ namespace {
 using GroupConfig = PicturePlayRecord::GroupConfig;
 using RegionConfig = PicturePlayRecord::RegionConfig;
 
-/// Empty items are kept.
-std::vector<std::string_view> Split(std::string_view text, char separator,
-                                    std::size_t atLeast = 1) {
-  std::vector<std::string_view> items;
-  for (std::size_t start = 0, end = 0; end != text.npos; start = end + 1) {
-    end = text.find(separator, start);
-    items.push_back(text.substr(start, end - start));
-  }
+/// No font size and no position comes near this, on any canvas.
+constexpr float kLargestMeasure = 1e6f;
+
+std::vector<std::string_view> Items(std::string_view text, char separator, std::size_t atLeast) {
+  std::vector<std::string_view> items = Split(text, separator);
   if (items.size() < atLeast) {
     throw DecodeError(fmt::format("\"{:.80}\" has fewer than {} items", text, atLeast));
   }
@@ -29,29 +29,21 @@ std::vector<std::string_view> Split(std::string_view text, char separator,
 
 template <class Number>
 Number Parse(std::string_view text) {
-  while (text.starts_with(' ')) text.remove_prefix(1);
-  while (text.ends_with(' ')) text.remove_suffix(1);
-
-  Number number{};
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || stop != end || !std::isfinite(number)) {
-    throw DecodeError(fmt::format("\"{:.80}\" is not the number it should be", text));
-  }
-  return number;
+  if (const auto number = ParseNumber<Number>(text)) return *number;
+  throw DecodeError(fmt::format("\"{:.80}\" is not the number it should be", text));
 }
 
 GroupConfig ParseGroup(std::string_view item) {
-  const auto fields = Split(item, ':', 3);
+  const auto fields = Items(item, ':', 3);
   GroupConfig group{.index = Parse<int>(fields[0]), .color = "#" + std::string(fields[1])};
   for (const auto region : Split(fields[2], ',')) group.regionIndices.push_back(Parse<int>(region));
   return group;
 }
 
 RegionConfig ParseRegion(std::string_view item) {
-  const auto fields = Split(item, ':', 5);
-  const auto box = Split(fields[2], ',', 4);
-  const auto position = Split(fields[4], ',', 2);
+  const auto fields = Items(item, ':', 5);
+  const auto box = Items(fields[2], ',', 4);
+  const auto position = Items(fields[4], ',', 2);
   return {.index = Parse<int>(fields[1]),
           .fontSize = std::trunc(Parse<float>(fields[3])),
           .centerX = Parse<float>(position[0]),
@@ -62,36 +54,44 @@ RegionConfig ParseRegion(std::string_view item) {
           .y_max = Parse<int>(box[1])};
 }
 
-/// As many places as groups, each taken once, leaves no hole.
-std::vector<GroupConfig> ParseGroups(std::string_view text) {
-  const auto items = Split(text, ';');
-  std::vector<GroupConfig> groups(items.size());
-  for (const auto item : items) {
-    GroupConfig group = ParseGroup(item);
-    if (group.index < 1 || group.index > std::ssize(groups) || groups[group.index - 1].index != 0) {
-      throw DecodeError(fmt::format("Group {} leaves a hole in the numbers", group.index));
-    }
-    groups[group.index - 1] = std::move(group);
-  }
-  return groups;
-}
-
-void CheckRegions(const PictureMeta& meta) {
-  std::unordered_set<int> regions;
-  for (const RegionConfig& region : meta.regionConfigs) {
-    if (!regions.insert(region.index).second) {
+std::unordered_set<int> CheckedRegions(const std::vector<RegionConfig>& regions) {
+  std::unordered_set<int> indices;
+  for (const RegionConfig& region : regions) {
+    if (!indices.insert(region.index).second) {
       throw DecodeError(fmt::format("Region {} is described twice", region.index));
     }
-  }
-  for (const GroupConfig& group : meta.groupConfigs) {
-    for (const int region : group.regionIndices) {
-      if (regions.contains(region)) continue;
-      throw DecodeError(fmt::format("Group {} lists the unknown region {}", group.index, region));
+    for (const float measure : {region.fontSize, region.centerX, region.centerY}) {
+      if (std::abs(measure) <= kLargestMeasure) continue;
+      throw DecodeError(fmt::format("The number of region {} is out of all bounds", region.index));
     }
+  }
+  return indices;
+}
+
+void CheckColor(const GroupConfig& group) {
+  try {
+    Utils::ColorFromHexString(group.color);
+  } catch (const std::invalid_argument&) {
+    throw DecodeError(fmt::format("Group {} has no valid colour", group.index));
   }
 }
 
 }  // namespace
+
+void CheckPlayable(const std::vector<GroupConfig>& groups,
+                   const std::vector<RegionConfig>& regions) {
+  if (groups.empty()) throw DecodeError("The picture has no colours");
+  std::unordered_set<int> unclaimed = CheckedRegions(regions);
+  for (int number = 0; const GroupConfig& group : groups) {
+    if (group.index != ++number) throw DecodeError(fmt::format("There is no group {}", number));
+    CheckColor(group);
+    for (const int region : group.regionIndices) {
+      if (unclaimed.erase(region) > 0) continue;
+      throw DecodeError(
+          fmt::format("Group {} lists the unknown or repeated region {}", number, region));
+    }
+  }
+}
 
 MetaFileParser::Result MetaFileParser::ParseJsonBytes(std::span<const std::uint8_t> jsonBytes) {
   return JsonCodec<Result>::Decode(jsonBytes).value_or(Result{});
@@ -101,11 +101,15 @@ PictureMeta MetaFileParser::ParseMeta(const Result& detailJson) {
   if (!detailJson.indices || !detailJson.regions) {
     throw DecodeError("The meta file lacks its groups or its regions");
   }
-  PictureMeta meta{.groupConfigs = ParseGroups(*detailJson.indices)};
+  PictureMeta meta;
+  for (const auto item : Split(*detailJson.indices, ';')) {
+    meta.groupConfigs.push_back(ParseGroup(item));
+  }
+  std::ranges::sort(meta.groupConfigs, {}, &GroupConfig::index);
   for (const auto item : Split(*detailJson.regions, ';')) {
     meta.regionConfigs.push_back(ParseRegion(item));
   }
-  CheckRegions(meta);
+  CheckPlayable(meta.groupConfigs, meta.regionConfigs);
   return meta;
 }
 

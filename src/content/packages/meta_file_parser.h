@@ -8,12 +8,16 @@
 
 namespace tessaly::content {
 
-/// What a package says of its picture. The groups are numbered from 1 without a hole, and list only
-/// regions that exist.
+/// What a package says of its picture. It has passed `CheckPlayable`.
 struct PictureMeta {
   std::vector<PicturePlayRecord::GroupConfig> groupConfigs;
   std::vector<PicturePlayRecord::RegionConfig> regionConfigs;
 };
+
+/// Throws `DecodeError` unless the groups are numbered from 1 without a hole, each has a colour,
+/// and every region that they list is described once and listed once. Any thread.
+void CheckPlayable(const std::vector<PicturePlayRecord::GroupConfig>& groups,
+                   const std::vector<PicturePlayRecord::RegionConfig>& regions);
 
 /// Reads "detail.json", whose two members that matter are lists in a grammar of their own:
 ///

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "content/packages/meta_file_parser.h"
-#include "content/packages/package_errors.h"
 #include "content/pictures/picture_data.h"
 #include "engine/async/task.h"
 #include "engine/core/bitmap.h"
+#include "frame/exceptions.h"
 
 namespace tessaly::content {
 

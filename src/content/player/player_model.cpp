@@ -23,10 +23,22 @@ void TakeNews(PictureData& known, const PictureData& latest) {
   known.superscriptType = latest.superscriptType;
 }
 
+/// A record can decode and yet be damaged. Its package then restores the groups and regions.
+bool IsPlayable(const PicturePlayRecord& record) {
+  try {
+    CheckPlayable(record.groupConfigs, record.regionConfigs);
+    return true;
+  } catch (const DecodeError& error) {
+    Log::Exception(error, LogLevel::Warning);
+    return false;
+  }
+}
+
 void TakeMeta(PicturePlayRecord& record, PictureMeta meta) {
   // A game may be using the record, and holds references into its groups and regions.
-  if (record.groupConfigs == meta.groupConfigs && record.regionConfigs == meta.regionConfigs)
+  if (record.groupConfigs == meta.groupConfigs && record.regionConfigs == meta.regionConfigs) {
     return;
+  }
   record.groupConfigs = std::move(meta.groupConfigs);
   record.regionConfigs = std::move(meta.regionConfigs);
 
@@ -99,7 +111,7 @@ Task<Pictures> PlayerModel::LoadPlayRecordsFromLocalStorage(PictureIds ids) {
 
 Task<PlayRecordPtr> PlayerModel::BuildPlayRecord(PicturePtr data) {
   LoadProgressDataFromLocal(data);
-  const bool ready = !data->untouched_forLoading() && !data->progressData->groupConfigs.empty() &&
+  const bool ready = !data->untouched_forLoading() && IsPlayable(*data->progressData) &&
                      PackageLoader::IsUnpacked(*data);
   if (ready || !data->hasV2Url()) co_return data->progressData;
   co_return co_await LoadPictureResourceFromRemote(data);

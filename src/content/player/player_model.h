@@ -41,8 +41,9 @@ class PlayerModel : public ModelBase {
   Task<Pictures> LoadPlayRecordsFromLocalStorage(PictureIds ids);
 
   /// The record to colour the picture with. Its package is fetched if the picture has never been
-  /// opened, or if its files have gone from the cache; see `PackageLoader::Load` for the errors. A
-  /// new record becomes the picture's `progressData` only when it is saved.
+  /// opened, if its files have gone from the cache, or if the record's copy of the meta file is
+  /// damaged; see `PackageLoader::Load` for the errors. A new record becomes the picture's
+  /// `progressData` only when it is saved.
   ///
   /// Null for a picture with neither a record nor a package.
   Task<PlayRecordPtr> BuildPlayRecord(PicturePtr data);

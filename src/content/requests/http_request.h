@@ -2,22 +2,16 @@
 
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "content/pictures/url.h"
 #include "content/requests/base_queued_request.h"
 #include "engine/core/bitmap.h"
 #include "engine/render/texture.h"
+#include "frame/exceptions.h"
 #include "platform/net/web_request.h"
 
 namespace tessaly::content {
-
-class WebRequestException : public std::logic_error {
- public:
-  WebRequestException()
-      : std::logic_error("The request has not been disposed of since its last run") {}
-};
 
 /// A queued download. Its task never fails: ask `succeeded`. An attempt that gets no answer goes
 /// back into the queue while retries are left; an error status is final. Certificates are always

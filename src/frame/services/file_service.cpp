@@ -26,7 +26,7 @@ void FileService::WriteAllBytes(std::span<const std::uint8_t> data,
 }
 
 void FileService::CreateDirectory(const std::string& directoryAddress) {
-  std::filesystem::create_directories(directoryAddress);
+  platform::CreateFolder(directoryAddress);
 }
 
 }  // namespace tessaly::inline frame

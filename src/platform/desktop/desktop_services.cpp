@@ -24,6 +24,7 @@ void CopyIntoAlbum(const Path& image, const std::string& album, const std::strin
   const Path& configured = CurrentSettings().picturesDir;
   const Path folder = (configured.empty() ? UserPicturesFolder() : configured) / album;
   CreateFolder(folder);
+  SweepDrafts(folder);
 
   Path file = folder / (name + ".png");
   for (int copy = 2; !WriteNewFile(file, content); ++copy) {

@@ -11,6 +11,9 @@
 namespace tessaly::platform {
 namespace {
 
+/// The deepest files are a picture's, in Cache/ID/.
+constexpr int kFolderDepth = 2;
+
 [[noreturn]] void Fail(const Path& folder, std::string_view problem,
                        std::error_code reason = {errno, std::generic_category()}) {
   throw FileError(
@@ -31,9 +34,11 @@ DataFolder::DataFolder(const Path& path) {
   _lock = Descriptor(open((_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
   if (!_lock) Fail(_path, "cannot be written");
 
-  if (flock(_lock.number(), LOCK_EX | LOCK_NB) == 0) return;
-  if (errno != EWOULDBLOCK) Fail(_path, "cannot be locked");
-  throw FileError(fmt::format("The data folder {} is in use by another game", _path.string()));
+  if (flock(_lock.number(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK) Fail(_path, "cannot be locked");
+    throw FileError(fmt::format("The data folder {} is in use by another game", _path.string()));
+  }
+  SweepDrafts(_path, kFolderDepth);
 }
 
 }  // namespace tessaly::platform

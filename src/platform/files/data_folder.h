@@ -7,6 +7,7 @@ namespace tessaly::platform {
 
 /// The folder that holds everything the game keeps. Having one means that it exists, can be written
 /// and is not in use by another game. The lock goes with this object, or with the process.
+/// Taking it clears away what a game that was killed left half written.
 class DataFolder {
  public:
   /// $XDG_DATA_HOME/tessaly.

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include "engine/core/scope_guard.h"
@@ -15,6 +16,10 @@
 
 namespace tessaly::platform {
 namespace {
+
+/// A draft's name is this and a random number of so many hexadecimal digits.
+constexpr std::string_view kDraftPrefix = ".draft-";
+constexpr std::size_t kDraftDigits = 16;
 
 /// Belongs to the process rather than to a run, because files are written outside runs as well.
 struct Interception {
@@ -46,14 +51,30 @@ bool WriteAll(const Descriptor& out, ByteView content) {
   return true;
 }
 
+std::string NewDraftName() {
+  std::random_device random;
+  const auto number = std::uniform_int_distribution<std::uint64_t>()(random);
+  return fmt::format("{}{:0{}x}", kDraftPrefix, number, kDraftDigits);
+}
+
+/// A writer locks its draft, and the lock goes with the writer's process.
+bool IsAbandonedDraft(const Path& file) {
+  const std::string name = file.filename();
+  if (!name.starts_with(kDraftPrefix) || name.size() != kDraftPrefix.size() + kDraftDigits) {
+    return false;
+  }
+  const Descriptor draft(open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  return draft && flock(draft.number(), LOCK_EX | LOCK_NB) == 0;
+}
+
 /// Writes a draft beside the file and renames it. False if RENAME_NOREPLACE found the name taken.
 bool WriteThroughDraft(const Path& file, ByteView content, unsigned renameFlags) {
   Intercept(file);
-  std::random_device random;
-  const Path draft = file.parent_path() / fmt::format(".draft-{:08x}{:08x}", random(), random());
+  const Path draft = file.parent_path() / NewDraftName();
   const Descriptor out(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!out) Fail("write", file);
   const ScopeGuard removeDraft([&draft] { unlink(draft.c_str()); });
+  flock(out.number(), LOCK_EX);
 
   // Without the sync, a power cut could leave the new name on an empty file.
   if (!WriteAll(out, content) || fdatasync(out.number()) != 0) Fail("write", file);
@@ -108,6 +129,19 @@ void WriteFileAtomically(const Path& file, std::string_view content) {
 
 bool WriteNewFile(const Path& file, ByteView content) {
   return WriteThroughDraft(file, content, RENAME_NOREPLACE);
+}
+
+void SweepDrafts(const Path& folder, int depth) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code ignored;
+    if (IsAbandonedDraft(entry->path())) {
+      unlink(entry->path().c_str());
+    } else if (depth > 0 && !entry->is_symlink(ignored) && entry->is_directory(ignored)) {
+      SweepDrafts(entry->path(), depth - 1);
+    }
+  }
 }
 
 void CreateFolder(const Path& folder) {

@@ -44,6 +44,10 @@ void WriteFileAtomically(const Path& file, std::string_view content);
 /// The same, but returns false instead of replacing anything.
 [[nodiscard]] bool WriteNewFile(const Path& file, ByteView content);
 
+/// Removes the drafts that killed writers have left in a folder, and `depth` levels below it. It
+/// spares those that are being written, follows no link and never fails. Any thread.
+void SweepDrafts(const Path& folder, int depth = 0);
+
 /// With its parents, unless it exists. Throws `FileError`.
 void CreateFolder(const Path& folder);
 

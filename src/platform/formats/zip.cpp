@@ -14,6 +14,8 @@ namespace tessaly::platform {
 namespace {
 
 constexpr zip_int64_t kMaxEntries = 4096;
+/// Folders take room as well, and one long name could ask for a thousand.
+constexpr int kMaxNameParts = 8;
 constexpr std::size_t kChunkBytes = 64 << 10;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
@@ -58,6 +60,7 @@ Path SafeName(zip_t* archive, zip_uint64_t index) {
   if (name.empty() || name.is_absolute() || std::count(name.begin(), name.end(), "..") > 0) {
     Fail("an entry would leave the folder");
   }
+  if (std::distance(name.begin(), name.end()) > kMaxNameParts) Fail("an entry lies too deep");
   if (IsLink(archive, index)) Fail("an entry is a link");
   return name;
 }

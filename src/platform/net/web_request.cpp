@@ -112,11 +112,11 @@ const Bytes& WebRequest::data() const { return _transfer->response.body; }
 std::string WebRequest::text() const { return std::string(AsText(data())); }
 const Bitmap& WebRequest::image() const { return _transfer->response.image; }
 
-std::string EscapeUrl(std::string_view text) {
+std::string EscapeUrl(std::string_view text, std::string_view alsoPlain) {
+  const std::string marks = fmt::format("-._~{}", alsoPlain);
   std::string escaped;
   for (const unsigned char c : text) {
-    const bool plain =
-        (c < 0x80 && std::isalnum(c)) || c == '-' || c == '.' || c == '_' || c == '~';
+    const bool plain = (c < 0x80 && std::isalnum(c)) || marks.find(c) != std::string::npos;
     escaped += plain ? fmt::format("{:c}", c) : fmt::format("%{:02X}", c);
   }
   return escaped;

@@ -79,8 +79,8 @@ class WebRequest {
   std::shared_ptr<Transfer> _transfer;
 };
 
-/// Percent-encodes all but letters, digits and "-._~".
-std::string EscapeUrl(std::string_view text);
+/// Percent-encodes all but letters, digits, "-._~" and the marks in `alsoPlain`.
+std::string EscapeUrl(std::string_view text, std::string_view alsoPlain = {});
 
 /// Whether it is a well-formed http or https address.
 bool IsWebAddress(std::string_view url);

@@ -21,7 +21,6 @@ class Localization {
 
   const std::string& languageCode() const { return _languageCode; }
 
-  bool HasTerm(std::string_view term) const { return _texts.contains(term); }
   /// An unknown term is logged as a warning and stands for itself.
   std::string Translate(std::string_view term) const;
   /// A name for `Font::Get`. Any other secondary term gives the regular font.

@@ -1,23 +1,13 @@
 #include "tracking/links/deep_link_scheme.h"
 
-#include <algorithm>
+#include <charconv>
+#include <optional>
 #include <stdexcept>
 
-#include "tracking/whole_number.h"
+#include "frame/util/parsing.h"
 
 namespace tessaly::tracking {
 namespace {
-
-/// At least one piece.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find(separator, start), text.size());
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return pieces;
-}
 
 std::string FirstPiece(std::string_view text, char separator) {
   return std::string(Split(text, separator).front());
@@ -73,7 +63,7 @@ int PictureIndexOf(std::string_view value) {
 }
 
 int ParseDecimal(std::string_view text) {
-  const std::optional<int> number = WholeNumber(text);
+  const std::optional<int> number = ParseNumber<int>(text);
   if (!number) throw std::invalid_argument('"' + std::string(text) + "\" is no whole number");
   return *number;
 }

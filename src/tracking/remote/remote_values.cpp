@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "frame/config/remote_records.h"
+#include "frame/util/parsing.h"
 #include "platform/services/outside_services.h"
-#include "tracking/whole_number.h"
 
 namespace tessaly::tracking {
 namespace {
@@ -20,7 +20,7 @@ void Read(const Json& json, const char* name, std::string& member) {
 void Read(const Json& json, const char* name, int& member) {
   if (!json.contains(name)) return;
   if (!json[name].is_number_integer()) throw std::invalid_argument(name);
-  member = WholeNumber(json[name].dump()).value();
+  member = ParseNumber<int>(json[name].dump()).value();
 }
 
 void ReadMembers(const Json& json, Remote_ScoringGuide& record) {
@@ -106,7 +106,7 @@ std::string RemoteConfig_GetValue<std::string>(const std::string& configKey) {
 
 template <>
 int RemoteConfig_GetValue<int>(const std::string& configKey) {
-  const std::optional<int> number = WholeNumber(RemoteConfig_GetValue<std::string>(configKey));
+  const std::optional<int> number = ParseNumber<int>(RemoteConfig_GetValue<std::string>(configKey));
   if (!number) {
     throw std::runtime_error("[Firebase] config " + configKey + " value type mismatched !!");
   }
