@@ -6,6 +6,7 @@
 #include "content/pictures/picture_resource_path_helper.h"
 #include "content/player/play_record_codec.h"
 #include "content/storage/ordered_file.h"
+#include "engine/async/wait.h"
 #include "engine/core/log.h"
 #include "frame/services/file_service.h"
 
@@ -36,7 +37,7 @@ PicturePtr PlayRecordStore::Read(const std::string& id) const {
     return picture;
   } catch (const DecodeError& error) {
     Log::Exception(error);
-    const std::lock_guard lock(*_replacing);
+    const std::lock_guard lock(_writes->replacing);
     if (FileService::ReadAllBytes(path) == bytes) SetAside(path);
     return nullptr;
   }
@@ -52,9 +53,26 @@ PicturePtr PlayRecordStore::TryRead(const std::string& id) const {
 }
 
 void PlayRecordStore::Write(const PicturePlayRecord& record) const {
+  WriteUnlessOvertaken(record, ++_writes->begun);
+}
+
+Task<> PlayRecordStore::WriteInBackground(const PicturePlayRecord& record) const {
+  const auto picture = std::make_shared<PictureData>(*record.data());
+  picture->progressData = std::make_shared<PicturePlayRecord>(picture);
+  picture->progressData->Copy(record, /*overwriteData=*/false);
+  return RunOnPool([store = *this, picture, number = ++_writes->begun] {
+    store.WriteUnlessOvertaken(*picture->progressData, number);
+  });
+}
+
+void PlayRecordStore::WriteUnlessOvertaken(const PicturePlayRecord& record,
+                                           std::uint64_t number) const {
+  const std::string id = record.data()->id;
   const Bytes bytes = EncodePlayRecord(record);
-  const std::lock_guard lock(*_replacing);
-  FileService::WriteAllBytes(bytes, PathOf(record.data()->id));
+  const std::lock_guard lock(_writes->replacing);
+  if (_writes->latest[id] > number) return;
+  FileService::WriteAllBytes(bytes, PathOf(id));
+  _writes->latest[id] = number;
 }
 
 std::vector<Standing> PlayRecordStore::Survey() const {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "content/pictures/picture_data.h"
+#include "engine/async/task.h"
 
 namespace tessaly::content {
 
@@ -37,14 +41,26 @@ class PlayRecordStore {
   PicturePtr TryRead(const std::string& id) const;
 
   void Write(const PicturePlayRecord& record) const;
+  /// Writes the record as it is now, from the pool, unless a later write gets there first. Main
+  /// thread only.
+  Task<> WriteInBackground(const PicturePlayRecord& record) const;
 
   /// Of every record that can be read, the most recently saved first.
   std::vector<Standing> Survey() const;
 
  private:
+  struct Writes {
+    std::atomic<std::uint64_t> begun = 0;
+    /// Also keeps a good record from being written, and then set aside in place of the damaged one.
+    std::mutex replacing;
+    /// By picture id, the number of the write that is on disk.
+    std::map<std::string, std::uint64_t> latest;
+  };
+
+  void WriteUnlessOvertaken(const PicturePlayRecord& record, std::uint64_t number) const;
+
   std::string _folder;
-  /// Keeps a good record from being written, and then set aside in place of the damaged one.
-  std::shared_ptr<std::mutex> _replacing = std::make_shared<std::mutex>();
+  std::shared_ptr<Writes> _writes = std::make_shared<Writes>();
 };
 
 }  // namespace tessaly::content

@@ -125,6 +125,11 @@ Task<> PlayerModel::SavePlayRecord(PlayRecordPtr record, bool updateGallery) {
   co_await registered;
 }
 
+Task<> PlayerModel::SavePlayRecordInBackground(PlayRecordPtr record) {
+  co_await _records.WriteInBackground(*record);
+  co_await UpdatePlayRecordRegistry(record);
+}
+
 Task<> PlayerModel::ToggleFavourite(PicturePtr target) {
   const bool isFavourite = target->progressData && target->progressData->isFavorite;
   return isFavourite ? RemoveFromFavourite(target) : AddToFavourite(target);

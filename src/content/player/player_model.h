@@ -52,6 +52,9 @@ class PlayerModel : public ModelBase {
 
   /// With `updateGallery`, also moves the picture to the list that it now belongs in.
   Task<> SavePlayRecord(PlayRecordPtr record, bool updateGallery);
+  /// For the autosave, whose frames must not wait for the disk: this record is there only when the
+  /// task completes. It never replaces one that was saved after the call.
+  Task<> SavePlayRecordInBackground(PlayRecordPtr record);
 
   Task<> ToggleFavourite(PicturePtr target);
   Task<> AddToFavourite(PicturePtr level);

@@ -147,8 +147,9 @@ Task<> Autosave::SaveGame_ProgressOnly(bool updateGallery) {
   _picture.playRecord->playback = _picture.operationRecord.currentHistory();
   _savedFills = fills();
   try {
-    co_await Framework::Model<content::PlayerModel>().SavePlayRecord(_picture.playRecord,
-                                                                     updateGallery);
+    auto& player = Framework::Model<content::PlayerModel>();
+    co_await (updateGallery ? player.SavePlayRecord(_picture.playRecord, /*updateGallery=*/true)
+                            : player.SavePlayRecordInBackground(_picture.playRecord));
     Log::Info("Save Progress Finish !!!!");
   } catch (const std::exception& error) {
     _savedFills.reset();

@@ -19,7 +19,8 @@ class Autosave : public Owner {
   /// a picture that failed to load keeps its record.
   Task<> Close();
 
-  /// With `updateGallery`, the picture also takes its place in the gallery's lists.
+  /// With `updateGallery`, the record is written within the call and the picture takes its place
+  /// in the gallery's lists. Without, it is written in the background.
   Task<> SaveGame_ProgressOnly(bool updateGallery);
 
   struct Result {

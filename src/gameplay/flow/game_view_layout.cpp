@@ -23,6 +23,7 @@ constexpr float kPillHeight = 64;
 constexpr float kLandscapePillWidth = 720;
 constexpr float kWatchSlotSize = 112;
 constexpr float kOverlayScale = 0.62f;
+constexpr Color kRim = Color::FromRgb(0xEEDFE5);
 
 /// The room around the picture at zoom 1, with no banner. One that comes lifts the palette by about
 /// 120 and the picture by half of that.
@@ -37,6 +38,19 @@ ui::Placement FromLeft(int column, int row = 0) {
 
 ui::Placement FromRight(int column) {
   return ui::At(Anchor::kTopRight, -(kEdge + Vec2(column, 0) * kButtonPitch), Vec2(kButtonSize));
+}
+
+/// Keeps a white control apart from the white paper that a zoom brings under it.
+Node& WithRim(Node& control) {
+  Node& rim = ui::Box(control, "Rim", ui::Fill(Insets::All(-2)), kRim, theme::kPillRadius).node();
+  rim.SetSiblingIndex(control.Find("Face")->siblingIndex());
+  return control;
+}
+
+Node& AddButton(Node& parent, std::string name, const ui::Placement& place, std::string icon = {},
+                Color iconColor = theme::kInk) {
+  return WithRim(
+      ui::IconButton(parent, std::move(name), place, std::move(icon), {}, iconColor).node);
 }
 
 Node& AddPaperShadow(Node& content) {
@@ -75,7 +89,8 @@ GamplayProgresser& AddProgress(Node& hud) {
   const Vec2 offset(landscape ? 0 : -kButtonPitch / 2, -kEdge - (kButtonSize - kPillHeight) / 2);
   Node& pill = ui::Card(hud, "ProgressPill", ui::At(Anchor::kTop, offset, {width, kPillHeight}),
                         kPillHeight / 2);
-  return ui::Group(pill, "Progress", ui::Centered({width - 44, 0})).Add<GamplayProgresser>();
+  return ui::Group(WithRim(pill), "Progress", ui::Centered({width - 44, 0}))
+      .Add<GamplayProgresser>();
 }
 
 Node& AddBadge(Node& button, std::string name, Color color) {
@@ -87,7 +102,7 @@ Node& AddBadge(Node& button, std::string name, Color color) {
 
 GameViewUseItemButton& AddItemButton(Node& hud, std::string name, int column, ItemType type,
                                      std::string_view sprite) {
-  Node& button = ui::IconButton(hud, std::move(name), FromRight(column), "").node;
+  Node& button = AddButton(hud, std::move(name), FromRight(column));
   ui::Art(button, "Item", ui::Fill(Insets::All(14)), sprite);
   Node& stock = AddBadge(button, "Stock", theme::kAccentDeep);
   Node& watch = AddBadge(button, "Watch", theme::kLilac);
@@ -105,10 +120,10 @@ GameViewUseItemButton& AddItemButton(Node& hud, std::string name, int column, It
 }
 
 void AddSideButtons(Node& hud) {
-  ui::IconButton(hud, "GameBack", FromLeft(0), "arrow_back").node.Add<GameViewTryBackButton>();
-  ui::IconButton(hud, "GameShop", FromLeft(0, 1), "storefront", {}, theme::kAccentDeep)
-      .node.Add<GameViewShopButton>();
-  const Vec2 underHint(-kEdge + (kWatchSlotSize - kButtonSize) / 2, -kEdge - kButtonPitch + 4);
+  AddButton(hud, "GameBack", FromLeft(0), "arrow_back").Add<GameViewTryBackButton>();
+  AddButton(hud, "GameShop", FromLeft(0, 1), "storefront", theme::kAccentDeep)
+      .Add<GameViewShopButton>();
+  const Vec2 underHint(-kEdge + (kWatchSlotSize - kButtonSize) / 2, -kEdge - kButtonPitch - 8);
   AddWatchButtons(
       ui::Group(hud, "WatchSlot", ui::At(Anchor::kTopRight, underHint, Vec2(kWatchSlotSize))));
 }
@@ -117,7 +132,7 @@ void AddSideButtons(Node& hud) {
 void AddResetButton(Node& paletteBar) {
   const ui::Placement place =
       ui::At(Anchor::kTopRight, {-kEdge, kEdge + kButtonSize}, Vec2(kButtonSize));
-  ui::IconButton(paletteBar, "ResetZoom", place, "zoom_out_map").node.Add<GameViewResetButton>();
+  AddButton(paletteBar, "ResetZoom", place, "zoom_out_map").Add<GameViewResetButton>();
 }
 
 /// Small and low, so that it leaves most of the picture to be seen as it fills.

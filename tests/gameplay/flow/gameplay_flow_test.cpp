@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "content/pictures/picture_resource_path_helper.h"
+#include "content/player/play_record_codec.h"
 #include "economy/guides/engagement.h"
 #include "engine/core/application.h"
+#include "frame/services/file_service.h"
 #include "gameplay/hud/gamplay_progresser.h"
 #include "tests/gameplay/support/game_view_test.h"
 #include "tests/platform/support/failing_write.h"
@@ -61,6 +63,7 @@ TEST_F(GameplayFlow, TheFirstFillIsSavedAtOnceAndTheOthersWithinASecond) {
   EXPECT_THAT(OnDisk().playback, SizeIs(1));
   Paint(63);
   RunSeconds(1.05f);
+  RunUntilIdle();
   EXPECT_EQ(OnDisk().playback, picture().operationRecord.currentHistory());
   EXPECT_EQ(OnDisk().progress, 98);
 
@@ -80,6 +83,20 @@ TEST_F(GameplayFlow, AFailedSaveIsMadeUpForWithoutAnotherFill) {
   RunSeconds(1.05f);
   EXPECT_THAT(OnDisk().playback, SizeIs(1));
   EXPECT_EQ(player().inProgressList.ids().size(), 1u);
+}
+
+TEST_F(GameplayFlow, ABackgroundSaveNeverReplacesALaterOne) {
+  const PlayRecordPtr record = PlayPicture(level, 50);
+  for (int i = 0; i < 20; ++i) player().SavePlayRecordInBackground(record).Detach();
+  record->playback.clear();
+  Await(player().SavePlayRecord(record, /*updateGallery=*/false));
+  RunUntilIdle();
+  EXPECT_THAT(OnDisk().playback, IsEmpty());
+
+  record->isFavorite = record->watermarkRemoved = true;
+  Await(player().SavePlayRecordInBackground(record));
+  EXPECT_EQ(FileService::ReadAllBytes(player().ProgressFilePath(level->id)),
+            EncodePlayRecord(*record));
 }
 
 TEST_F(GameplayFlow, PausingSavesAtOnce) {
