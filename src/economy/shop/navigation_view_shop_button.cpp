@@ -23,8 +23,9 @@ auto& CurrentMainPage() { return Framework::Model<shell::RootViewModel>().curren
 ParticleSystem& BuildFace(Node& root) {
   ui::Fill().ApplyTo(root);
   ui::Shadow(ui::Pressable(root), root.size().y / 2);
-  ui::Circle(root, "Face", ui::Fill(), theme::kWhite);
-  ui::Art(root, "Bag", ui::Fill(Insets::All(18)), "shop/bag");
+  ui::Circle(root, "Rim", ui::Fill(), theme::kAccent);
+  ui::Circle(root, "Face", ui::Fill(Insets::All(5)), theme::kAccentWash);
+  ui::Art(root, "Bag", ui::Fill(Insets::All(20)), "shop/bag");
   return ui::Sparkles(root, "Sparkles", ui::Fill());
 }
 

@@ -14,10 +14,12 @@ constexpr int kHintPacks = 4;
 constexpr float kPackHeight = 316;
 constexpr float kShelfTitleHeight = 64;
 constexpr float kShelfNoteHeight = 56;
+/// At this scale the shelves fill the height of a screen on its side.
+constexpr float kLandscapeScale = 1.36f;
 
 /// On its side the screen has room for all the packs in a row.
 int PackColumns() { return AppFacts::IsLandscape() ? kHintPacks : 2; }
-float ShelfWidth() { return AppFacts::IsLandscape() ? 1240 : ui::ColumnWidth(); }
+float ShelfWidth() { return AppFacts::IsLandscape() ? 1180 : ui::ColumnWidth(); }
 
 void AddShelfTitle(Node& shelf) {
   Node& row = ui::Row(shelf, "Heading", ui::Top(0, 44, 8), 16, Anchor::kLeft);
@@ -41,22 +43,17 @@ ShopLayout ShopLayout::Build(Node& root) {
 }
 
 ShopViewSubscribeShelfItem& ShopLayout::AddSubscribeShelf() const {
-  const bool roomy = AppFacts::IsLandscape();
-  Node& banner =
-      ui::Group(shelves.node(), "VipBanner", ui::Centered({ShelfWidth(), roomy ? 520 : 392}));
-  // The same design on either screen, only larger where there is room.
-  Node& face = ui::Group(banner, "Face", ui::Centered(banner.size() * (392 / banner.size().y)));
-  face.SetScale(banner.size().y / 392);
-  AddVipPanel(face);
+  Node& banner = ui::Group(shelves.node(), "VipBanner", ui::Centered({ShelfWidth(), 392}));
+  AddVipPanel(banner);
 
-  const float inset = roomy ? 120 : 36;
-  AddCrown(face, ui::At(Anchor::kTopRight, {-inset, -50}, {200, 200}));
-  ui::Label(face, "Title", ui::Top(24, 56, inset), ui::Term("Popups/Subscribe/Title"),
+  const float inset = AppFacts::IsLandscape() ? 230 : 36;
+  AddCrown(banner, ui::At(Anchor::kTopRight, {-inset, -50}, {200, 200}));
+  ui::Label(banner, "Title", ui::Top(24, 56, inset), ui::Term("Popups/Subscribe/Title"),
             theme::kTitle.Sized(44).Tinted(theme::kWhite).Left());
-  AddVipBenefits(ui::Column(face, "Benefits", ui::Top(92, 180, inset), 4), theme::kWhite,
+  AddVipBenefits(ui::Column(banner, "Benefits", ui::Top(92, 180, inset), 4), theme::kWhite,
                  theme::kWhite, 40);
 
-  const ui::Button buy = ui::SecondaryButton(face, "VipBuy", ui::Bottom(26, 80, inset),
+  const ui::Button buy = ui::SecondaryButton(banner, "VipBuy", ui::Bottom(26, 80, inset),
                                              platform::Translate("Popups/Shop/Vip/Buy"));
   buy.face.SetColor(theme::kWhite);
   buy.node.Add<PurchaseTrigger>();
@@ -81,6 +78,14 @@ ShopViewListShelfItem& ShopLayout::AddHintShelf() const {
   ui::Label(shelf, "Note", ui::Bottom(0, 32), ui::Term("Popups/Shop/Note"),
             theme::kCaption.Sized(22));
   return shelf.Add<ShopViewListShelfItem>(std::move(packs));
+}
+
+void ShopLayout::FitShelves() const {
+  Node& column = shelves.node();
+  const float widest = (contentRect.size().x - 2 * theme::kMargin) / ShelfWidth();
+  column.SetScale(AppFacts::IsLandscape() ? std::min(kLandscapeScale, widest) : 1);
+  shelves.Arrange();
+  contentRect.SetHeight(column.size().y * column.scale().y);
 }
 
 }  // namespace tessaly::economy

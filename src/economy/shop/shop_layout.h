@@ -15,6 +15,8 @@ struct ShopLayout {
 
   ShopViewSubscribeShelfItem& AddSubscribeShelf() const;
   ShopViewListShelfItem& AddHintShelf() const;
+  /// Sizes the shelves for the screen, and the scrolled content for those that show.
+  void FitShelves() const;
 
   CanvasGroup& group;
   shell::GalleryViewHeaderBackground& headerBackground;

@@ -51,8 +51,7 @@ void ShopView::InitUI() {
 
 Task<> ShopView::FitContent() {
   co_await EndOfFrame();
-  _layout.shelves.Arrange();
-  _layout.contentRect.SetHeight(_layout.shelves.node().size().y);
+  _layout.FitShelves();
 }
 
 }  // namespace tessaly::economy
