@@ -17,18 +17,6 @@ const std::string kStarter(sample::kStarterPictureId);
 
 class Finishing : public Journey {
  protected:
-  /// Plays the lines and goes on until the event has fired anew, closing any interstitial.
-  template <class Event>
-  void PlayUntil(const std::string& script) {
-    const std::size_t before = game().Fired<Event>().size();
-    Play(script);
-    const auto fired = [&] { return game().Fired<Event>().size() > before; };
-    RunUntil([&] { return fired() || Shows("AdClose"); });
-    if (!fired()) Play("wait 0.5\ntap AdClose");
-    RunUntil(fired);
-    Play("wait 1");
-  }
-
   void Open() { PlayUntil<PicturePrepareFinished>("tap Picture-" + kStarter); }
   void PaintToTheEnd() { PlayUntil<PictureFinished>("paint all"); }
   void Continue() { PlayUntil<State_BackToMenu>("tap LevelClearContinue"); }

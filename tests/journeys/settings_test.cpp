@@ -44,8 +44,9 @@ class SettingsJourney : public Journey {
   static bool IsOn(std::string_view row) { return Named(row).Get<app::FunctionSwitch>()->on(); }
 
   /// Colours a little of a picture from the library, and names the effects that were met.
-  std::vector<std::string> EffectsInPlay(const std::string& id) {
-    Play("tap Picture-" + id + "\nuntil PicturePrepareFinished\nwait 3");
+  std::vector<std::string> EffectsInPlay() {
+    PlayUntil<PicturePrepareFinished>("tap Picture-starter-1");
+    Play("wait 2");
     const auto& view = *Named("GameView").Get<gameplay::PictureGameplayView>();
     const gameplay::OpenPicture& picture = *view.controller().picture();
     const gameplay::Group& colour = *picture.currentPlan;
@@ -75,8 +76,7 @@ TEST_F(SettingsJourney, UntouchedSwitchesStoreNothingAndGiveTheUsualEffects) {
     EXPECT_EQ(IsOn(c.row), c.onAtFirst) << c.row;
     EXPECT_FALSE(platform::Prefs().HasKey(c.key)) << c.row;
   }
-  EXPECT_THAT(EffectsInPlay("starter-1"),
-              ElementsAre("splatter", "vibration", "auto-switch", "bucket"));
+  EXPECT_THAT(EffectsInPlay(), ElementsAre("splatter", "vibration", "auto-switch", "bucket"));
 }
 
 TEST_F(SettingsJourney, FlippedSwitchesTakeEffectAtOnceAndAfterARestart) {
@@ -90,11 +90,11 @@ TEST_F(SettingsJourney, FlippedSwitchesTakeEffectAtOnceAndAfterARestart) {
     EXPECT_EQ(platform::Prefs().GetInt(c.key, -1), c.onAtFirst ? 0 : 1);
   }
   Play("tap SettingsBack\ntap NavLibrary\nwait 1");
-  EXPECT_THAT(EffectsInPlay("starter-1"), ElementsAre("particles"));
+  EXPECT_THAT(EffectsInPlay(), ElementsAre("particles"));
 
   LaunchToLibrary();
   for (const SwitchCase& c : kSwitches) EXPECT_NE(IsOn(c.row), c.onAtFirst) << c.row;
-  EXPECT_THAT(EffectsInPlay("starter-1"), ElementsAre("particles"));
+  EXPECT_THAT(EffectsInPlay(), ElementsAre("particles"));
 }
 
 TEST_F(SettingsJourney, RemoteDefaultsHoldUntilThePlayerDecides) {
@@ -112,6 +112,17 @@ TEST_F(SettingsJourney, RemoteDefaultsHoldUntilThePlayerDecides) {
   LaunchToLibrary(remote);
   EXPECT_TRUE(IsOn("SettingVibration"));
   EXPECT_EQ(device->vibrations.size(), 1u);
+}
+
+TEST_F(SettingsJourney, RemoteDefaultsThatComeLateReachOnlyTheUntouchedSwitches) {
+  LaunchToLibrary();
+  OpenSettings();
+  Play("tap SettingSplatter\ntap SettingSplatter");
+  Framework::globalConfig().remote_ColoringEffect = {.open = 0, .color_open = 1};
+  Fire(FirebaseConfigFetched{});
+
+  EXPECT_TRUE(IsOn("SettingSplatter") && IsOn("SettingParticles"));
+  EXPECT_THAT(device->vibrations, IsEmpty());
 }
 
 TEST_F(SettingsJourney, RowsLeadToThePatternsTheRatingAndTheLinksThatAreSet) {

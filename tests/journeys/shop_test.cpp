@@ -36,7 +36,8 @@ class ShopJourney : public Journey {
 
   void OpenPicture(const std::string& id) {
     ScrollTo(id);
-    Play("tap Picture-" + id + "\nuntil PicturePrepareFinished\nwait 3");
+    PlayUntil<PicturePrepareFinished>("tap Picture-" + id);
+    Play("wait 2");
   }
 
   PictureUnlockType LockOn(const std::string& id) {
@@ -62,7 +63,8 @@ TEST_F(ShopJourney, HintPacksAddUpAndOutlastARestart) {
   const int before = Stock(ItemType::AutoFind);
   Play("tap NavDaily\nwait 1\ntap NavShop\nwait 1\ntap HintPack3Buy\nwait 0.5");
   EXPECT_EQ(game().Fired<IapViewShown>().at(0).location, ViewType::DailyView);
-  EXPECT_TRUE(ShowsText(ShowToastMessage{ShowToastMessage::MessageType::PurchaseSucceeded}.toastText()));
+  EXPECT_TRUE(
+      ShowsText(ShowToastMessage{ShowToastMessage::MessageType::PurchaseSucceeded}.toastText()));
 
   LaunchToLibrary();
   OpenPicture("starter-1");
@@ -118,7 +120,6 @@ TEST_F(ShopJourney, VipTakenInAPictureEndsItsAdsAndMakesItsItemsFree) {
   OpenPicture("starter-1");
   const int hints = Stock(ItemType::AutoFind);
   const int buckets = Stock(ItemType::AutoFill);
-  const float paletteY = Driver::FindVisible("PaletteBar")->worldPosition().y;
   Play("tap Hint\nwait 2");
   EXPECT_EQ(Stock(ItemType::AutoFind), hints - 1);
   EXPECT_TRUE(Shows("AdBanner") && Shows("GiftMarker"));
@@ -127,9 +128,8 @@ TEST_F(ShopJourney, VipTakenInAPictureEndsItsAdsAndMakesItsItemsFree) {
   EXPECT_FALSE(Shows("VipBanner"));
   Play("tap ShopBack\nwait 1");
   EXPECT_FALSE(Shows("AdBanner") || Shows("GiftMarker"));
-  EXPECT_LT(Driver::FindVisible("PaletteBar")->worldPosition().y, paletteY);
 
-  Play("tap Hint\nwait 2\ntap Bucket\nwait 8");
+  Play("tap ResetZoom\nwait 2\ntap Hint\nwait 2\ntap Bucket\nwait 8");
   EXPECT_EQ(game().Fired<UseAutoFind>().size(), 2u);
   EXPECT_EQ(game().Fired<UseAutoFill>().size(), 1u);
   EXPECT_EQ(Stock(ItemType::AutoFind), hints - 1);
@@ -155,13 +155,15 @@ class WithOrWithoutVip : public ShopJourney, public ::testing::WithParamInterfac
 
 INSTANTIATE_TEST_SUITE_P(ShopJourney, WithOrWithoutVip, ::testing::Bool());
 
-TEST_P(WithOrWithoutVip, OnlyOthersMeetTheVideoOfferTheWatermarkAndThePremiumGuide) {
+TEST_P(WithOrWithoutVip, OnlyOthersMeetTheAdsTheWatermarkAndThePremiumGuide) {
   OpenStarterPicture();
   Play("wait 10");
+  EXPECT_EQ(Shows("AdBanner"), !vip);
+  EXPECT_EQ(Driver::FindVisible("PaletteBar")->anchoredPosition().y > 50, !vip);
   EXPECT_EQ(game().Fired<ShowRewardedAdPromoteButton>().empty(), vip);
 
-  Play("paint all");
-  RunUntil([] { return Shows("Continue"); });
+  PlayUntil<PictureFinished>("paint all");
+  RunUntil([] { return Shows("LevelClearContinue"); });
   Play("wait 5");
   EXPECT_EQ(Shows("RemoveWatermark"), !vip);
   EXPECT_EQ(std::ranges::count(game().Fired<PushNotification>(), NotificationType::PremiumGuide,

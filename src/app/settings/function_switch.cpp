@@ -58,6 +58,15 @@ FunctionSwitch::FunctionSwitch(Node& node, const Parts& parts, std::string key, 
   LoadState().Detach();
 }
 
+EventHandlerBindings FunctionSwitch::GetHandlerBindings() {
+  return {Bind<FirebaseConfigFetched>(&FunctionSwitch::OnFirebaseCompleted)};
+}
+
+/// Start-up does not wait for the remote values, so they may well come after the state was loaded.
+void FunctionSwitch::OnFirebaseCompleted() {
+  if (StoredOrDefault() != _on) ChangeState(!_on);
+}
+
 void FunctionSwitch::OnClickEvent() {
   ChangeState(!_on);
   platform::Prefs().SetInt(_key, _on ? 1 : 0);
@@ -66,12 +75,14 @@ void FunctionSwitch::OnClickEvent() {
 
 Task<> FunctionSwitch::LoadState() {
   co_await Bootstrap::complete();
-  if (platform::Prefs().HasKey(_key)) {
-    ChangeState(platform::Prefs().GetInt(_key) > 0);
-  } else {
-    const auto remoteDefault = LookUp(_key).remoteDefault;
-    ChangeState(remoteDefault ? remoteDefault(Framework::globalConfig()) : _defaultOn);
-  }
+  ChangeState(StoredOrDefault());
+  ListenWhenReady(*this);
+}
+
+bool FunctionSwitch::StoredOrDefault() const {
+  if (platform::Prefs().HasKey(_key)) return platform::Prefs().GetInt(_key) > 0;
+  const auto remoteDefault = LookUp(_key).remoteDefault;
+  return remoteDefault ? remoteDefault(Framework::globalConfig()) : _defaultOn;
 }
 
 void FunctionSwitch::ChangeState(bool value) {

@@ -6,6 +6,7 @@
 #include "engine/async/task.h"
 #include "engine/ui/image.h"
 #include "frame/entity/entity_component.h"
+#include "frame/events/event_listener.h"
 
 namespace tessaly::app {
 
@@ -22,7 +23,7 @@ inline constexpr char kAchievementNotices[] = "showAchiTopNoti_on";
 /// An option that a click on its node turns on or off. It takes its state when start-up is
 /// complete, whether or not it is on the screen then. Nothing is stored until the player has turned
 /// it, so until then it follows its default, which for some keys is remote configuration's.
-class FunctionSwitch final : public EntityComponent {
+class FunctionSwitch final : public EntityComponent, public IGlobalEventListener {
  public:
   /// Hears the state when it is loaded, and after every tap.
   using SwitchChange = std::function<void(bool)>;
@@ -39,9 +40,12 @@ class FunctionSwitch final : public EntityComponent {
   bool on() const { return _on; }
 
  private:
+  EventHandlerBindings GetHandlerBindings() override;
+  void OnFirebaseCompleted();
   void OnClickEvent();
 
   Task<> LoadState();
+  bool StoredOrDefault() const;
   void ChangeState(bool value);
   void SettingLogEvent(bool isTrue) const;
 

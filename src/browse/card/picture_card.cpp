@@ -61,7 +61,8 @@ void PictureCard::SetThumbnailImage(images::ThumbnailHandlerPtr handler) {
 }
 
 EventHandlerBindings PictureCard::GetHandlerBindings() {
-  return {Bind<UIAtlasTextureCreated>(&PictureCard::OnSharedTextureCreated)};
+  return {Bind<UIAtlasTextureCreated>(&PictureCard::OnSharedTextureCreated),
+          Bind<PrivilegeStateChanged>(&PictureCard::OnPrivilegeChanged)};
 }
 
 void PictureCard::OnSharedTextureCreated() {

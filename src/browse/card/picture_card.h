@@ -47,6 +47,7 @@ class PictureCard final : public shell::VerticesRenderer, public IGlobalEventLis
  private:
   EventHandlerBindings GetHandlerBindings() override;
   void OnSharedTextureCreated();
+  void OnPrivilegeChanged() { SetUnlockType(unlockType()); }
 
   PictureCardLayout _tags;
   std::vector<shell::VerticesBuilder*> _elements;

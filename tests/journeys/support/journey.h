@@ -34,6 +34,18 @@ class Journey : public ::testing::Test {
   std::string Play(const std::string& script);
   /// Throws, and so ends the test, when it waits in vain.
   void RunUntil(const std::function<bool()>& condition);
+  /// Plays the lines and goes on until the event has fired anew, closing any interstitial.
+  template <class Event>
+  void PlayUntil(const std::string& script) {
+    const std::size_t before = game().Fired<Event>().size();
+    Play(script);
+    const auto fired = [&] { return game().Fired<Event>().size() > before; };
+    RunUntil([&] { return fired() || Shows("AdClose"); });
+    if (!fired()) Play("wait 0.5\ntap AdClose");
+    RunUntil(fired);
+    Play("wait 1");
+  }
+
   static bool Shows(std::string_view nodeName) { return Driver::FindVisible(nodeName) != nullptr; }
   /// Whether some visible text contains this.
   static bool ShowsText(std::string_view text);
