@@ -1,18 +1,19 @@
 #include <gmock/gmock.h>
-#include <sys/stat.h>
-#include <zip.h>
 
 #include "platform/codecs/image_codecs.h"
 #include "platform/formats/md5.h"
 #include "platform/formats/nrbf.h"
 #include "platform/formats/zip.h"
+#include "tests/platform/support/make_zip.h"
 #include "tests/platform/support/temp_folder.h"
 
 namespace tessaly::platform {
 namespace {
 
 using Strings = std::vector<std::string>;
+using test::MakeZip;
 using test::TempFolder;
+using test::ZipEntry;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -79,25 +80,6 @@ TEST(Nrbf, RefusesCutAndMistypedFilesAndSurvivesAnyDamagedByte) {
   attack(Sample("string-list"), nrbf::ReadStringList);
 }
 
-struct ZipEntry {
-  std::string name;
-  std::string content;
-  bool link = false;
-};
-
-Bytes MakeZip(const std::vector<ZipEntry>& entries, zip_uint16_t encryption = ZIP_EM_TRAD_PKWARE) {
-  const TempFolder temp;
-  zip_t* zip = zip_open((temp / "zip").c_str(), ZIP_CREATE, nullptr);
-  for (const auto& [name, content, link] : entries) {
-    const auto index = zip_file_add(zip, name.c_str(),
-                                    zip_source_buffer(zip, content.data(), content.size(), 0), 0);
-    zip_file_set_encryption(zip, index, encryption, "sesame");
-    if (link) zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, S_IFLNK << 16u);
-  }
-  zip_close(zip);
-  return ReadExistingFile(temp / "zip");
-}
-
 TEST(Zip, UnpacksEitherEncryptionButOnlyWithTheRightPassword) {
   for (const zip_uint16_t encryption : {ZIP_EM_TRAD_PKWARE, ZIP_EM_AES_256}) {
     const TempFolder temp;
@@ -108,7 +90,7 @@ TEST(Zip, UnpacksEitherEncryptionButOnlyWithTheRightPassword) {
     }
     EXPECT_FALSE(exists(temp / "out"));
 
-    ExtractZip(zip, temp / "out", "sesame");
+    ExtractZip(zip, temp / "out", test::kZipPassword);
     EXPECT_EQ(ReadTextFile(temp / "out/detail.json"), "{}");
     EXPECT_EQ(ReadTextFile(temp / "out/sub/image"), "pixels");
   }
@@ -130,7 +112,7 @@ TEST(Zip, ABadArchiveWritesNothing) {
       {{}, "empty"},
   };
   for (const auto& [zip, complaint] : cases) {
-    EXPECT_THAT([&] { ExtractZip(zip, temp / "out", "sesame", 1000); },
+    EXPECT_THAT([&] { ExtractZip(zip, temp / "out", test::kZipPassword, 1000); },
                 ThrowsMessage<FormatError>(HasSubstr(complaint)));
     EXPECT_TRUE(is_empty(temp.path()));
   }

@@ -1,5 +1,7 @@
 #include "content/packages/package_loader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "content/pictures/picture_resource_path_helper.h"
@@ -25,9 +27,10 @@ constexpr int kTimeOutSeconds = 15;
 
 void ReportDownload(std::size_t bytes, int milliseconds) {
   const float megabytes = static_cast<float>(bytes) / 1024 / 1024;
-  const auto wholeSeconds = static_cast<float>(milliseconds / 1000);
+  const float seconds = static_cast<float>(std::max(milliseconds, 1)) / 1000;
+  const float wholeSeconds = std::floor(seconds);
   // Below a second, the speed goes by the exact time so that it stays finite.
-  const float divisor = wholeSeconds > 0 ? wholeSeconds : std::max(milliseconds, 1) / 1000.0f;
+  const float divisor = wholeSeconds > 0 ? wholeSeconds : seconds;
   Fire(PictureResourceDownlodaded{.downloadedSize = megabytes,
                                   .downloadTime = wholeSeconds,
                                   .downloadSpeed = megabytes / divisor});

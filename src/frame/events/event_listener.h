@@ -60,7 +60,7 @@ namespace detail {
 
 template <class Handler>
 const Handler& HandlerOf(IGlobalEventListener&, const Handler& handler) {
-  return handler;
+  return handler;  // NOLINT(bugprone-return-const-ref-from-parameter): never a temporary.
 }
 
 template <class Method, class Class>

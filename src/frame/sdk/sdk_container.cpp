@@ -13,6 +13,7 @@ SDKContainer::~SDKContainer() {
 
 Task<> SDKContainer::Init(std::vector<Sdk> sdks) {
   std::vector<Task<>> starts;
+  starts.reserve(sdks.size());
   for (Sdk& sdk : sdks) starts.push_back(AddSDK(std::move(sdk)));
   co_await WhenAll(std::move(starts));
   _initState.Confirm();

@@ -52,8 +52,9 @@ Color Utils::ColorFromHexString(std::string_view hex) {
   if (hex.starts_with('#')) hex.remove_prefix(1);
   if (hex.size() != 6) throw std::invalid_argument("Color not valid");
   std::uint32_t rgb = 0;
-  const char* end = hex.data() + hex.size();
-  if (std::from_chars(hex.data(), end, rgb, 16).ptr != end) {
+  const char* const digits = std::to_address(hex.begin());
+  const char* const end = std::to_address(hex.end());
+  if (std::from_chars(digits, end, rgb, 16).ptr != end) {
     throw std::invalid_argument(fmt::format("\"{}\" is not hexadecimal", hex));
   }
   return Color::FromRgb(rgb);
