@@ -1,12 +1,17 @@
 #include "gameplay/finish/level_clear_picture_frame.h"
 
+#include <filesystem>
+
 #include "content/pictures/picture_data.h"
 #include "content/pictures/picture_resource_path_helper.h"
 #include "engine/async/wait.h"
+#include "engine/core/log.h"
 #include "frame/events/events.h"
 #include "frame/framework.h"
 #include "gameplay/rendering/game_view_texture_manager.h"
+#include "gameplay/rendering/gameplay_saver.h"
 #include "images/loading/resource_service.h"
+#include "images/loading/save_render_texture.h"
 
 namespace tessaly::gameplay {
 namespace {
@@ -40,6 +45,33 @@ Task<> IgnoreFailure(Task<> build) {
     co_await build;
   } catch (const GameViewAreaRendererException&) {
     // A load that still waits reports it.
+  }
+}
+
+/// Saving and sharing begin with the image that was stored when the picture was finished. A kill or
+/// a full disk at that moment, or a cleared cache, leaves none: then the replay's files make it
+/// anew.
+Task<> RestoreStoredImage(PicturePtr picture, PictureRegionRenderer& regions, Vec2 rendererSize,
+                          const GameViewTextureManager& textures) {
+  using Textures = GameViewTextureManager;
+  try {
+    const std::string path = content::PictureResourcePathHelper::Wallpaper(picture->id);
+    if (std::filesystem::exists(path)) co_return;
+
+    const content::RenderSpecification& specific = *picture->imageRenderSpecific();
+    const Int2 size(specific.wallpaperSaveSize);
+    const RenderTexturePtr image = RenderTexture::Create(size.x, size.y);
+    const TexturePtr ink = Framework::Service<images::ResourceService>().ResizeTexture(
+        textures.GetTexture(Textures::kOutline), size.x, size.y);
+    regions.ForceComplete();
+    auto& saver = regions.node().AddChild("Saver").Add<GameplaySaver>();
+    saver.Init(specific, rendererSize, textures.GetTexture(Textures::kStencil),
+               textures.GetTexture(Textures::kFilled), ink, regions.mesh());
+    saver.SaveToTexture(*image, /*useColorOutline=*/true);
+    saver.node().Destroy();
+    co_await images::SaveRenderTexture(image, path);
+  } catch (const std::exception& error) {
+    Log::Exception(error);
   }
 }
 
@@ -122,6 +154,9 @@ void LevelClearPictureFrame::OnReplayLoaded() {
   _redrawTimes = 0;
   _parts.outlineRenderer.Init(_textureManager->GetTexture(GameViewTextureManager::kOutline),
                               _textureManager->GetTexture(GameViewTextureManager::kFilled));
+  RestoreStoredImage(_levelProgress->data(), _parts.areaRenderer, _parts.rendererRect.size(),
+                     *_textureManager)
+      .Detach();
   if (_willPresentRenderer) PresentRenderer();
 }
 

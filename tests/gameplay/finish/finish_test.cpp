@@ -295,6 +295,20 @@ TEST_F(Finish, NeitherAWallpaperNorThePictureOfAVipHasAWatermark) {
   EXPECT_FALSE(StampIn(Save(square)));
 }
 
+TEST_F(Finish, APictureWhoseStoredImageIsLostCanStillBeSaved) {
+  const PicturePtr picture = Complete();
+  picture->progressData->watermarkRemoved = true;
+  std::filesystem::remove(Paths::Wallpaper(picture->id));
+  Open(picture);
+  RunUntil([&] { return std::filesystem::exists(Paths::Wallpaper(picture->id)); });
+
+  const Bitmap saved = Save(picture);
+  const Vec2 size(saved.width, saved.height);
+  for (const test::Spot& spot : test::SpotsOf(*picture->progressData)) {
+    EXPECT_TRUE(LooksLike(PixelAt(saved, spot.place * size), spot.color));
+  }
+}
+
 TEST_F(Finish, AFailedCompositionNeverPassesOnAnEarlierPicture) {
   Open(Complete());
   Tap("LevelClearShare");
