@@ -1,0 +1,125 @@
+#include "content/player/player_model.h"
+#include "frame/framework.h"
+#include "sample/sample_server.h"
+#include "tools/stress/player.h"
+#include "tools/stress/sandbox.h"
+#include "tools/stress/trials.h"
+
+namespace tessaly::stress {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kReason[] = "the disk is full";
+constexpr int kFillsOfASitting = 20;
+
+const std::string kEarlierPicture = sample::MosaicPictureId(100);
+const std::string kPicture(sample::kStarterPictureId);
+
+std::vector<int> Fills() { return Player::picture()->operationRecord.currentHistory(); }
+
+/// Opens a picture, paints a part of it and leaves it. Returns the fills.
+std::vector<int> Begin(playtest::DrivenGame& game, const std::string& id) {
+  Player player(game);
+  player.Open(id);
+  for (int fill = 0; fill < kFillsOfASitting; ++fill) {
+    player.Fill();
+    game.driver().RunSeconds(0.15f);
+  }
+  const std::vector<int> fills = Fills();
+  player.GoToMainPage();
+  return fills;
+}
+
+/// The library, a picture begun and left, then finished and exported, and the gallery.
+void PlayShortGame(Sandbox& sandbox) {
+  playtest::DrivenGame& game = sandbox.LaunchToLibrary();
+  Player player(game);
+  const std::vector<int> begun = Begin(game, kPicture);
+
+  player.Open(kPicture);
+  Demand(Fills() == begun, "{} is not as it was left", kPicture);
+  while (Player::picture()) player.Fill();
+  player.SaveToGallery();
+  player.GoToMainPage();
+  player.TryTap("NavGallery");
+  Demand(game.driver().RunUntilIdle(), "The game does not come to rest");
+  sandbox.Quit();
+}
+
+void CheckTheNextStart(Sandbox& sandbox, const std::vector<int>& earlierFills) {
+  playtest::DrivenGame& game = sandbox.LaunchToLibrary();
+  const auto& model = Framework::Model<content::PlayerModel>();
+  Demand(model.completedList.ids() == content::PictureIds{kPicture} &&
+             model.inProgressList.ids() == content::PictureIds{kEarlierPicture},
+         "The gallery is not as it was left");
+
+  Player player(game);
+  player.Open(kEarlierPicture);
+  Demand(Fills() == earlierFills, "The earlier picture has changed");
+  sandbox.DemandNoDamagedFiles();
+}
+
+/// Each round begins with the saves of an earlier sitting, and with an empty cache.
+class WriteTrial {
+ public:
+  bool Prepare() {
+    return _sandbox.Try("earlier-sitting", [this] {
+      _earlierFills = Begin(_sandbox.LaunchToLibrary(), kEarlierPicture);
+      _sandbox.Quit();
+      fs::copy(_sandbox.options.dataDir / "Save", earlierSaves());
+    });
+  }
+
+  bool FailWrite(int nth) {
+    _failedFile.clear();
+    return _sandbox.Try(fmt::format("write-{}", nth), [&] {
+      _sandbox.Wipe();
+      fs::copy(earlierSaves(), _sandbox.options.dataDir / "Save");
+      PlayWithFailure(nth);
+      if (_failedFile.empty()) return;
+      Demand(!_sandbox.Logged(kReason).empty(), "Nothing was logged about {}", failedName());
+      CheckTheNextStart(_sandbox, _earlierFills);
+      _sandbox.DemandNoUnhandledErrors();
+      fmt::print("write {}: {}\n", nth, failedName());
+    });
+  }
+
+  /// The last game made too few writes for one to fail.
+  bool exhausted() const { return _failedFile.empty(); }
+
+ private:
+  fs::path earlierSaves() const { return _sandbox.folder() / "EarlierSaves"; }
+  std::string failedName() const {
+    return _failedFile.lexically_relative(_sandbox.options.dataDir);
+  }
+
+  void PlayWithFailure(int nth) {
+    const platform::WriteInterceptor failure([&](const platform::Path& file) {
+      if (!_sandbox.BelongsToTheGame(file) || --nth != 0) return;
+      _failedFile = file;
+      throw platform::FileError(fmt::format("Cannot write {}: {}", file.string(), kReason));
+    });
+    PlayShortGame(_sandbox);
+  }
+
+  Sandbox _sandbox;
+  std::vector<int> _earlierFills;
+  fs::path _failedFile;
+};
+
+}  // namespace
+
+int FailEachWrite(int first, int step) {
+  WriteTrial trial;
+  if (!trial.Prepare()) return 1;
+  int failures = 0;
+  for (int nth = first;; nth += step) {
+    failures += !trial.FailWrite(nth);
+    if (!trial.exhausted()) continue;
+    Demand(nth != first, "The game has no write number {}", first);
+    return failures;
+  }
+}
+
+}  // namespace tessaly::stress
