@@ -102,7 +102,7 @@ constexpr Banner kBanners[] = {
     {"premium",
      3,
      "",
-     {"Go Premium,", "colour it all"},
+     {"Become a VIP,", "colour it all"},
      "Every picture, no ads",
      "See plans",
      0xA98BE8,
