@@ -3,7 +3,7 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 foreach(library
-    benchmark cairo cpp-httplib fmt freetype2 glesv2 harfbuzz libcurl libjpeg libpng libwebp
+    cairo cpp-httplib fmt freetype2 glesv2 harfbuzz libcurl libjpeg libpng libwebp
     libzip openssl poppler-cpp sdl2 spdlog sqlite3)
   pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()

@@ -1,50 +1,71 @@
 #include "tools/bench/bench_game.h"
 
-#include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
-#include "tools/playtest/frame_stats.h"
+#include "economy/guides/engagement.h"
+#include "frame/events/global_event_service.h"
+#include "frame/framework.h"
 
 namespace tessaly::bench {
 namespace {
 
-std::filesystem::path MakeTempFolder() {
-  std::string path = std::filesystem::temp_directory_path() / "tessaly-bench-XXXXXX";
-  if (!mkdtemp(path.data())) throw std::runtime_error("Cannot create " + path);
-  return path;
+app::Options OptionsFor(const std::filesystem::path& dataDir) {
+  const std::filesystem::path settings = dataDir / "settings.json";
+  create_directories(dataDir);
+  platform::WriteFileAtomically(settings, std::string(R"({"standIns": {"adsAvailable": false}})"));
+  return {.dataDir = dataDir, .config = settings};
 }
 
 }  // namespace
 
-BenchGame::BenchGame() : _folder(MakeTempFolder()) {
-  app::Options options;
-  options.dataDir = _folder;
-  _game.emplace(options, _clock);
-}
-
-BenchGame::~BenchGame() {
-  _game.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(_folder, ignored);
+BenchGame::BenchGame(const std::filesystem::path& dataDir) : _game(OptionsFor(dataDir), _clock) {
+  economy::Engagement::SetScoreguide_five(true);
 }
 
 void BenchGame::RunToLibrary() {
-  game().Until(EventTypes::Status_LaunchToHomeMenu);
+  _game.Until(EventTypes::Status_LaunchToHomeMenu);
   driver().RunSeconds(1);
   RunUntilIdle();
+}
+
+void BenchGame::RunUntil(const std::function<bool()>& condition) {
+  if (!driver().RunUntil(condition)) {
+    throw std::runtime_error("Waited in vain at\n" + Driver::DescribeTree());
+  }
 }
 
 void BenchGame::RunUntilIdle() {
   if (!driver().RunUntilIdle()) throw std::runtime_error("The game never came to rest");
 }
 
-void BenchGame::ReportFrames(benchmark::State& state) {
-  const auto stats = playtest::FrameStats::Of(driver().TakeFrameCosts());
-  state.counters["frames"] = stats.frames;
-  state.counters["cpuMsP50"] = stats.cpuMsP50;
-  state.counters["cpuMsP99"] = stats.cpuMsP99;
-  state.counters["cpuMsMax"] = stats.cpuMsMax;
-  state.counters["drawCallsMax"] = static_cast<double>(stats.drawCallsMax);
+void BenchGame::RunInRealTimeUntil(const std::function<bool()>& condition) {
+  using RealClock = std::chrono::steady_clock;
+  const RealClock::time_point epoch = RealClock::now() - _clock.Elapsed();
+  RunUntil([&] {
+    SceneRenderer::WaitForPixels();
+    if (condition()) return true;
+    std::this_thread::sleep_until(epoch + _clock.Elapsed());
+    _clock.Advance(RealClock::now() - epoch - _clock.Elapsed());
+    return false;
+  });
+}
+
+void BenchGame::AskForPicture(const std::string& id) {
+  Fire(DeepLinkJump{.viewType = ViewType::GameView, .parameter = id});
+}
+
+void BenchGame::OpenPicture(const std::string& id) {
+  const auto opened = Next<PicturePrepareFinished>();
+  AskForPicture(id);
+  RunUntil(opened);
+}
+
+void BenchGame::LeavePicture() {
+  const auto left = Next<State_BackToMenu>();
+  Fire(DeepLinkJump{.viewType = ViewType::LibraryView});
+  RunUntil(left);
+  RunUntilIdle();
 }
 
 }  // namespace tessaly::bench

@@ -1,12 +1,18 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "browse/library/library_view.h"
 #include "engine/scene/stage.h"
 #include "sample/sample_server.h"
-#include "tools/bench/bench_game.h"
+#include "tools/bench/benchmarks.h"
+#include "tools/bench/figure.h"
+#include "tools/bench/whole_frame.h"
 
 namespace tessaly::bench {
 namespace {
+
+constexpr int kDrawsGoal = 25;
+constexpr double kLongListGoal = 1.2;
 
 /// Has every category hold that many pictures, all on its first page. They repeat the thumbnails of
 /// the real first page, which are still more than the atlas can keep.
@@ -34,10 +40,8 @@ void FlingDownAndUp(Driver& driver) {
   }
 }
 
-/// The goal: 2 ms at the 99th percentile in 25 draws, and the same for any length of list.
-void LibraryFling(benchmark::State& state) {
-  BenchGame bench;
-  ServeListsOf(static_cast<int>(state.range(0)), *bench.game().localServer());
+FrameCosts FlingListOf(int length, BenchGame& bench) {
+  ServeListsOf(length, *bench.game().localServer());
   bench.RunToLibrary();
 
   const auto* library = Stage::Get().root().GetAllInChildren<browse::LibraryView>().at(0);
@@ -50,11 +54,32 @@ void LibraryFling(benchmark::State& state) {
   bench.RunUntilIdle();
   bench.driver().TakeFrameCosts();
 
-  for ([[maybe_unused]] auto pass : state) FlingDownAndUp(bench.driver());
-  bench.ReportFrames(state);
+  FlingDownAndUp(bench.driver());
+  FlingDownAndUp(bench.driver());
+  return bench.driver().TakeFrameCosts();
 }
 
-BENCHMARK(LibraryFling)->Arg(100)->Arg(10'000)->Iterations(2)->Unit(benchmark::kMillisecond);
+double MeanRunningMs(const FrameCosts& costs) {
+  double sum = 0;
+  for (const Driver::FrameCost& cost : costs) sum += cost.time.runningMs;
+  return sum / static_cast<double>(costs.size());
+}
 
 }  // namespace
+
+void Library(const Launch& launch) {
+  double shortListMs = 0;
+  {
+    BenchGame bench(launch.dataDir / "short");
+    shortListMs = MeanRunningMs(FlingListOf(100, bench));
+  }
+  BenchGame bench(launch.dataDir / "long");
+  const FrameCosts costs = FlingListOf(10'000, bench);
+  PrintBusyFrames("Flinging the library", costs, kDrawsGoal);
+  Print({"Flinging 10,000 pictures against 100: mean frame", MeanRunningMs(costs) / shortListMs,
+         "×", kLongListGoal,
+         fmt::format("running {:.3f} ms against {:.3f} ms", MeanRunningMs(costs), shortListMs)});
+  PrintWholeFrame("Library full of cards", bench);
+}
+
 }  // namespace tessaly::bench

@@ -6,11 +6,13 @@
 
 namespace tessaly::playtest {
 
-FrameStats FrameStats::Of(std::vector<Driver::FrameCost> costs) {
+FrameStats FrameStats::Of(const std::vector<Driver::FrameCost>& costs, double WorkTime::* clock) {
   if (costs.empty()) return {};
-  std::ranges::sort(costs, {}, &Driver::FrameCost::cpuMs);
-  const auto percentile = [&costs](std::size_t percent) {
-    return costs[(costs.size() * percent + 99) / 100 - 1].cpuMs;
+  std::vector<double> times;
+  for (const Driver::FrameCost& cost : costs) times.push_back(cost.time.*clock);
+  std::ranges::sort(times);
+  const auto percentile = [&times](std::size_t percent) {
+    return times[(times.size() * percent + 99) / 100 - 1];
   };
   return {.frames = static_cast<int>(costs.size()),
           .cpuMsP50 = percentile(50),

@@ -14,7 +14,8 @@ struct FrameStats {
   double cpuMsMax = 0;
   long drawCallsMax = 0;
 
-  static FrameStats Of(std::vector<Driver::FrameCost> costs);
+  static FrameStats Of(const std::vector<Driver::FrameCost>& costs,
+                       double WorkTime::* clock = &WorkTime::realMs);
 };
 
 /// The most memory that the process has held so far.

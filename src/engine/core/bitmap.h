@@ -27,6 +27,9 @@ struct Bitmap {
   std::uint8_t* At(int x, int y) { return pixels.data() + Offset(x, y); }
   const std::uint8_t* At(int x, int y) const { return pixels.data() + Offset(x, y); }
 
+  /// Turns the picture upside down.
+  void FlipRows();
+
   bool operator==(const Bitmap&) const = default;
 
  private:

@@ -47,14 +47,12 @@ void VisitVisible(Node& node, Rect clip, int depth,
 void Driver::RunFrame() {
   const auto began = RealClock::now();
   const RenderStats before = RenderStats::Total();
+  const WorkTime start = WorkTime::Now();
   _clock.Advance(kFrameTime);
   _engine.RunFrame();
 
   const RenderStats drawn = RenderStats::Total() - before;
-  const double totalMs =
-      std::chrono::duration<double, std::milli>(RealClock::now() - began).count();
-  const double glMs = drawn.glSeconds * 1000;
-  _costs.push_back({totalMs - glMs, glMs, drawn.drawCalls});
+  _costs.push_back({WorkTime::Now() - start - drawn.inDriver, drawn.drawCalls});
 
   const Scheduler& scheduler = Runtime::Current().scheduler();
   while (scheduler.workingInBackground() && RealClock::now() < began + kFrameTime) {

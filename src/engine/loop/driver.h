@@ -8,6 +8,7 @@
 
 #include "engine/core/bitmap.h"
 #include "engine/core/clock.h"
+#include "engine/core/work_time.h"
 #include "engine/loop/engine.h"
 #include "engine/scene/node.h"
 
@@ -25,8 +26,7 @@ class Driver {
 
   /// What one frame cost the main thread, the time inside the graphics driver apart.
   struct FrameCost {
-    double cpuMs = 0;
-    double glMs = 0;
+    WorkTime time;
     long drawCalls = 0;
   };
 

@@ -2,6 +2,10 @@
 
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/async/scheduler.h"
 #include "engine/core/application.h"
 #include "engine/core/time.h"
@@ -15,6 +19,16 @@ namespace {
 /// Holds the frame rate down where the display's refresh does not.
 constexpr std::chrono::microseconds kShortestFrame(1'000'000 / 120);
 constexpr std::chrono::milliseconds kPausedPollInterval(50);
+
+/// Left to itself, the allocator soon takes picture-sized blocks from the heap of whichever thread
+/// asks, and each of those heaps then keeps the most that it has ever held.
+void KeepLargeBlocksOffTheHeaps() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 2 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+#endif
+}
 
 struct EventRouter {
   void operator()(const WindowPointer& pointer) const {
@@ -39,6 +53,7 @@ struct EventRouter {
 }  // namespace
 
 Engine::Engine(const Clock& clock) : _runtime(clock) {
+  KeepLargeBlocksOffTheHeaps();
   // Made first, so that they outlast everything that the game keeps for the run.
   Application::Get();
   Stage::Get();

@@ -11,9 +11,14 @@
 namespace tessaly::inline engine {
 
 void SceneRenderer::Render(Stage& stage) {
-  if (_skipPixels) glEnable(GL_RASTERIZER_DISCARD);
-  const ScopeGuard restore([] { glDisable(GL_RASTERIZER_DISCARD); });
+  Gpu::Get().SetDryRun(_skipPixels);
+  const ScopeGuard restore([] { Gpu::Get().SetDryRun(false); });
   Draw(stage);
+}
+
+void SceneRenderer::WaitForPixels() {
+  const GlSection section;
+  glFinish();
 }
 
 Bitmap SceneRenderer::Screenshot(Stage& stage) {
@@ -32,7 +37,8 @@ void SceneRenderer::Draw(Stage& stage) {
 void SceneRenderer::DrawSubtree(Node& node, DrawState state, Batcher& batcher) {
   const auto [graphic, group, mask] = node.shortcuts;
   if (group && group->enabled()) state.alpha *= group->alpha();
-  if (mask && mask->enabled()) state.clip = state.clip.Intersection(state.toPixels.Bounds(node.rect()));
+  if (mask && mask->enabled())
+    state.clip = state.clip.Intersection(state.toPixels.Bounds(node.rect()));
   if (state.alpha <= 0 || state.clip.empty()) return;
 
   if (graphic && graphic->enabled()) RunGuarded([&] { graphic->Draw(batcher, state); });

@@ -19,11 +19,14 @@ class SceneRenderer {
   Color background() const { return _background; }
   void SetBackground(Color color) { _background = color; }
 
-  /// While set, frames are built and sent to the driver as ever, but it fills no pixels. For runs
+  /// While set, frames are built, uploaded and counted as ever, but not drawn. For runs
   /// that nobody watches; screenshots and render textures are not affected.
   void SetSkipPixels(bool skip) { _skipPixels = skip; }
 
   void Render(Stage& stage);
+
+  /// Returns when the driver has done all that it was given. For measuring.
+  static void WaitForPixels();
 
   /// Draws the stage as it is now and returns the picture, opaque.
   Bitmap Screenshot(Stage& stage);

@@ -76,7 +76,8 @@ SpriteSheet::SpriteSheet(std::span<const SpriteSource> sources, const SpriteShee
   const Int2 size = Arrange(cells, options.side);
   Bitmap sheet(size.x, size.y);
   for (const Cell& cell : cells) Paint(sheet, cell);
-  _texture = Texture::Create(sheet, {.mipCount = kMipCount, .mipBias = kMipBias});
+  _texture =
+      Texture::Create(Texels(std::move(sheet)), {.mipCount = kMipCount, .mipBias = kMipBias});
 
   for (const Cell& cell : cells) {
     const SpriteSource& source = *cell.source;

@@ -52,10 +52,11 @@ void Unpremultiply(std::span<std::uint8_t> pixels) {
   });
 }
 
-void DropAlpha(std::vector<std::uint8_t>& pixels) {
+/// Cuts every pixel down to its first `count` channels.
+void KeepChannels(std::vector<std::uint8_t>& pixels, std::size_t count) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < pixels.size(); ++i) {
-    if (i % Bitmap::kChannels != 3) pixels[kept++] = pixels[i];
+    if (i % Bitmap::kChannels < count) pixels[kept++] = pixels[i];
   }
   pixels.resize(kept);
 }
@@ -68,27 +69,15 @@ void SpreadRed(std::span<std::uint8_t> pixels) {
 
 }  // namespace
 
-Texels::Texels(const Bitmap& bitmap, TextureFormat format)
+Texels::Texels(Bitmap bitmap, TextureFormat format)
     : _width(bitmap.width), _height(bitmap.height), _format(format) {
   if (format == TextureFormat::R16Float) throw std::invalid_argument("A bitmap holds no floats");
 
-  if (format == TextureFormat::R8) {
-    _bytes.resize(bitmap.pixels.size() / Bitmap::kChannels);
-    std::uint8_t* out = _bytes.data();
-    for (int y = _height - 1; y >= 0; --y) {
-      const std::uint8_t* row = bitmap.At(0, y);
-      for (std::ptrdiff_t x = 0, width = _width; x < width; ++x)
-        *out++ = row[x * Bitmap::kChannels];
-    }
-    return;
-  }
-
-  _bytes.reserve(bitmap.pixels.size());
-  for (int y = _height - 1; y >= 0; --y) {
-    _bytes.insert(_bytes.end(), bitmap.At(0, y), bitmap.At(0, y + 1));
-  }
+  bitmap.FlipRows();
+  _bytes = std::move(bitmap.pixels);
   if (format == TextureFormat::Rgba8) Premultiply(_bytes);
-  if (format == TextureFormat::Rgb565) DropAlpha(_bytes);
+  if (format == TextureFormat::Rgb565) KeepChannels(_bytes, 3);
+  if (format == TextureFormat::R8) KeepChannels(_bytes, 1);
 }
 
 Texels::Texels(int width, int height, std::span<const float> values)

@@ -35,7 +35,8 @@ struct TextureOptions {
 /// may be done on any thread, which spares the main thread that work for a large picture.
 class Texels {
  public:
-  explicit Texels(const Bitmap& bitmap, TextureFormat format = TextureFormat::Rgba8);
+  /// Converts in place, so a bitmap that is moved in costs no more memory.
+  explicit Texels(Bitmap bitmap, TextureFormat format = TextureFormat::Rgba8);
 
   /// For R16Float: rows of `width` values, the bottom row first.
   Texels(int width, int height, std::span<const float> values);

@@ -49,8 +49,8 @@ Task<TexturePtr> LoadOutline(const std::string& address, bool isV2Zip) {
 
 Texels TexelsOf(const Stencil& stencil, bool isV2Zip) {
   // In a version 1 package, 0 is the background and no region.
-  const std::optional<Bitmap> closed = stencil.WithGapsClosed(isV2Zip ? 0 : 1);
-  return Texels(closed ? *closed : stencil.pixels(), TextureFormat::Rgba8Data);
+  std::optional<Bitmap> closed = stencil.WithGapsClosed(isV2Zip ? 0 : 1);
+  return Texels(closed ? std::move(*closed) : Bitmap(stencil.pixels()), TextureFormat::Rgba8Data);
 }
 
 }  // namespace

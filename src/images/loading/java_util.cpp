@@ -34,8 +34,8 @@ Task<TexturePtr> JavaUtil::LoadWebP(std::string path, int width, int height, boo
   }
 
   const TextureFormat format = halfPrecision ? TextureFormat::Rgb565 : TextureFormat::Rgba8;
-  const Texels texels =
-      co_await RunOnPool([image = std::move(image), format] { return Texels(*image, format); });
+  const Texels texels = co_await RunOnPool(
+      [image = std::move(image), format] { return Texels(std::move(*image), format); });
   co_return Texture::Create(texels, {.mipCount = mipCount});
 }
 

@@ -57,7 +57,10 @@ Task<TexturePtr> ResourceService::RawLoad(content::Url url, PDF descriptor) {
 }
 
 Task<Bitmap> ResourceService::RawLoadData(content::Url url, WEBP descriptor) {
-  const auto buffer = std::make_shared<Bitmap>(descriptor.width, descriptor.height);
+  // The decoder brings the pixels' memory. Clearing that much here would cost several frames.
+  const auto buffer = std::make_shared<Bitmap>();
+  buffer->width = descriptor.width;
+  buffer->height = descriptor.height;
   co_await JavaUtil::FillWebPData(buffer, url.address());
   co_return std::move(*buffer);
 }

@@ -72,16 +72,16 @@ void DrawCall::Submit() const {
   glUseProgram(shader.id());
   SetUniforms(*this);
   SetBlend(blend);
-  if (scissor) EnableScissor(*scissor);
+  ++Gpu::Get().stats().drawCalls;
+  if (Gpu::Get().dryRun()) return;
 
+  if (scissor) EnableScissor(*scissor);
   glBindVertexArray(mesh.id());
   if (mesh.indexCount() > 0) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indexCount()), GL_UNSIGNED_INT, nullptr);
   } else {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mesh.vertexCount()));
   }
-  ++Gpu::Get().stats().drawCalls;
-
   if (scissor) glDisable(GL_SCISSOR_TEST);
 }
 

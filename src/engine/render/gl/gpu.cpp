@@ -6,12 +6,13 @@ namespace tessaly::inline engine {
 
 RenderStats RenderStats::Total() { return Gpu::Get().stats(); }
 
-GlSection::GlSection() { ++_gpu._openSections; }
+GlSection::GlSection() {
+  if (_gpu._openSections++ == 0) _start = WorkTime::Now();
+}
 
 GlSection::~GlSection() {
   if (--_gpu._openSections > 0) return;
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - _start;
-  _gpu._stats.glSeconds += spent.count();
+  _gpu._stats.inDriver = _gpu._stats.inDriver + (WorkTime::Now() - _start);
 }
 
 GpuObject::GpuObject(Kind kind) : _releaseQueue(Gpu::Get().releaseQueue()), _kind(kind) {
@@ -61,6 +62,7 @@ void Gpu::BindTarget(const Texture* target, Int2 size) {
 }
 
 void Gpu::Clear(Color color) {
+  if (_dryRun) return;
   const GlSection section;
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -72,9 +74,7 @@ Bitmap Gpu::ReadPixels(Int2 size) {
     const GlSection section;
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   }
-  for (int y = 0; y < size.y / 2; ++y) {
-    std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y + 1), bitmap.At(0, size.y - 1 - y));
-  }
+  bitmap.FlipRows();
   return bitmap;
 }
 

@@ -2,7 +2,6 @@
 
 // The driver's side of drawing, for the engine's own source files only.
 
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -39,6 +38,10 @@ class Gpu {
   RenderStats& stats() { return _stats; }
   const std::shared_ptr<GpuReleaseQueue>& releaseQueue() const { return _releaseQueue; }
 
+  /// While set, draws and clears are prepared and counted, but the driver is not asked for them.
+  bool dryRun() const { return _dryRun; }
+  void SetDryRun(bool dryRun) { _dryRun = dryRun; }
+
   /// Stands in for a texture that is missing.
   const Texture& white();
 
@@ -56,13 +59,13 @@ class Gpu {
 
   RenderStats _stats;
   int _openSections = 0;
+  bool _dryRun = false;
   std::shared_ptr<GpuReleaseQueue> _releaseQueue = std::make_shared<GpuReleaseQueue>();
   TexturePtr _white;
   GLuint _framebuffer = 0;
 };
 
-/// Books the time for which it lives as spent in the driver. Sections nest. This is a measurement
-/// of the machine, so it reads the real clock, not the run's.
+/// Books the time for which it lives as spent in the driver. Sections nest.
 class [[nodiscard]] GlSection {
  public:
   GlSection();
@@ -72,7 +75,7 @@ class [[nodiscard]] GlSection {
 
  private:
   Gpu& _gpu = Gpu::Get();
-  std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+  WorkTime _start;
 };
 
 }  // namespace tessaly::inline engine
