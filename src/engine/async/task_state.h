@@ -97,7 +97,7 @@ class OwnedPromise {
 
   template <class Arg>
   void TieTo(const Arg& arg) {
-    if constexpr (requires { sizeof(Arg); }) {
+    if constexpr (requires { sizeof(Arg); }) {  // NOLINT(bugprone-sizeof-expression)
       if constexpr (std::derived_from<Arg, Owner>) {
         static_cast<const Owner&>(arg).Tie(fiber);
       } else {

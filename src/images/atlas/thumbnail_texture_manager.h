@@ -31,7 +31,7 @@ class ThumbnailTextureManager : public GameServiceBase {
     ManagedThumbnailHandler(ThumbnailTextureManager& service, Registry& entry);
     ManagedThumbnailHandler(const ManagedThumbnailHandler&) = delete;
     ManagedThumbnailHandler& operator=(const ManagedThumbnailHandler&) = delete;
-    ~ManagedThumbnailHandler() { Dispose(); }
+    ~ManagedThumbnailHandler() { Dispose(); }  // NOLINT(bugprone-exception-escape)
 
     /// Completes when the thumbnail has been placed or given up.
     Task<> loadTask() const;

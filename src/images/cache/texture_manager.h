@@ -30,7 +30,7 @@ class TextureManager : public GameServiceBase {
     ManagedTextureHandler(TextureManager& service, Registry& entry);
     ManagedTextureHandler(const ManagedTextureHandler&) = delete;
     ManagedTextureHandler& operator=(const ManagedTextureHandler&) = delete;
-    ~ManagedTextureHandler() { Dispose(); }
+    ~ManagedTextureHandler() { Dispose(); }  // NOLINT(bugprone-exception-escape)
 
     /// Completes when the load is over, well or badly, or nobody wants the image any more.
     Task<> loadTask() const;

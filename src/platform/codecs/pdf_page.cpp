@@ -50,8 +50,8 @@ struct PdfPage::Document {
   Document(Bytes content, Int2 size) : bytes(std::move(content)) {
     poppler::set_debug_error_function(LogComplaint, nullptr);
     if (DetectImageFormat(bytes) == ImageFormat::Pdf) {
-      document.reset(poppler::document::load_from_raw_data(AsText(bytes).data(),
-                                                           static_cast<int>(bytes.size())));
+      document.reset(poppler::document::load_from_raw_data(
+          reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size())));
     }
     if (document && !document->is_locked() && document->pages() > 0) {
       page.reset(document->create_page(0));
