@@ -80,6 +80,7 @@ TEST_F(CardTest, BadgesAndLocksFollowThePicture) {
   EXPECT_THAT(show(Hot, PictureUnlockType::VIP, "wallpaper"), ElementsAre("lock"));
   EXPECT_FLOAT_EQ(lockHeight() - squareLockHeight, 290 - 26);
   EXPECT_THAT(show(Hot, PictureUnlockType::None, "wallpaper"), ElementsAre("hot"));
+  EXPECT_THAT(show(New, PictureUnlockType::None, "normal"), ElementsAre("new"));
   EXPECT_THAT(show(Wallpaper, PictureUnlockType::None, "normal"), IsEmpty());
 
   GrantVip();

@@ -123,7 +123,7 @@ void CreateModels() {
   Register(std::make_unique<shell::RootViewModel>());
 }
 
-Task<> Create(Booter& booter) {
+Task<> Create(const IBootConfig& config) {
   CustomLogHandler::Install();
   Input::Get().SetMultiTouchEnabled(false);
   Bootstrap::bootTimer().Restart();
@@ -132,7 +132,7 @@ Task<> Create(Booter& booter) {
 
   StartFrameServices(Framework::ServiceContainer());
   co_await NextFrame();
-  StartGameServices(Framework::ServiceContainer(), booter.dynamicAtlas());
+  StartGameServices(Framework::ServiceContainer(), config.dynamicAtlas());
   CreateModels();
   Bootstrap::appStart().LogicCodeFinishInitTime = Bootstrap::bootTimer().elapsedMilliseconds();
   co_await NextFrame();

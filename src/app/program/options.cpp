@@ -17,7 +17,7 @@ constexpr int kShortestSide = 200;
 constexpr int kLongestSide = 8192;
 
 /// Two whole numbers from `least` to `most`, with one character between them.
-std::optional<Int2> ReadPair(std::string_view text, char separator, int least, int most) {
+std::optional<Int2> ReadPair(const std::string& text, char separator, int least, int most) {
   Int2 pair;
   const char* const end = text.data() + text.size();
   const auto first = std::from_chars(text.data(), end, pair.x);

@@ -8,6 +8,7 @@
 #include "economy/ads/advertisement_service.h"
 #include "economy/ads/placements.h"
 #include "economy/guides/engagement.h"
+#include "economy/notifications/notification_popup.h"
 #include "economy/privileges/privilege_service.h"
 #include "engine/async/wait.h"
 #include "engine/core/log.h"
@@ -43,6 +44,12 @@ void CloseAllPopups() {
   while (!Popups().noVisiblePopup()) Popups().Pop();
 }
 
+/// An open popup stays on top until the loading screen is in, and its buttons could end the entry.
+std::optional<TouchBlock> BlockOpenPopups() {
+  if (Popups().noVisiblePopup()) return std::nullopt;
+  return std::optional<TouchBlock>(std::in_place, Popups());
+}
+
 std::optional<content::Url> ThumbnailOf(content::PictureData& picture) {
   picture.ValidateThumbnail(/*forceRefresh=*/false);
   return picture.thumbnailUrl();
@@ -70,6 +77,7 @@ void PictureFlow::OnResetGame(const shell::ResetGame& message) {
 
 Task<> PictureFlow::DoEnterGame(Entry entry) {
   _notDeepLinkJump = true;
+  const auto popupBlock = BlockOpenPopups();
   try {
     if (!co_await CheckEnterCondition(entry)) co_return OnEnterGameFailed();
     if (entry == Entry::Restart) co_await EraseProgress();
@@ -125,7 +133,7 @@ void PictureFlow::AbandonEntry() {
 Task<> PictureFlow::EraseProgress() {
   const shell::EnterGame& enter = *_cachedEnterGameMessage;
   const PlayRecordPtr record = enter.level->progressData;
-  const content::PicturePlayRecord before = *record;
+  content::PicturePlayRecord before = *record;
   record->progress = 0;
   record->playTime = 0;
   record->playback.clear();
@@ -133,7 +141,7 @@ Task<> PictureFlow::EraseProgress() {
     const TouchBlock block(Popups());
     co_await Player().SavePlayRecord(record, /*updateGallery=*/false);
   } catch (const std::exception&) {
-    *record = before;
+    *record = std::move(before);
     throw;
   }
   Fire(PictureProgressReset{.id = enter.level->id,
@@ -142,9 +150,7 @@ Task<> PictureFlow::EraseProgress() {
 
 Task<> PictureFlow::PrepareBehindLoadingScreen() {
   {
-    // An open popup lies over the loading screen, and its buttons could end this entry.
-    std::optional<TouchBlock> block;
-    if (!Popups().noVisiblePopup()) block.emplace(Popups());
+    const auto popupBlock = BlockOpenPopups();
     co_await _loadingView.visibilityAction();
   }
   Fire(Status_LoadingPageShow{});
@@ -386,6 +392,7 @@ Task<> PictureFlow::OnDeepLinkJump(DeepLinkJump jump) {
 Task<> PictureFlow::ClearTheWay() {
   if (_screens.visable()) co_return;
   // What is open over a picture belongs to that picture.
+  _prompts.TryClosePopup(false);
   CloseAllPopups();
   co_await ForceExitGame();
 }

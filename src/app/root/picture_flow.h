@@ -9,6 +9,9 @@
 #include "shell/root/root_messages.h"
 
 namespace tessaly {
+namespace economy {
+class NotificationPopup;
+}
 namespace gameplay {
 class PictureGameplayController;
 class PictureGameplayView;
@@ -28,8 +31,8 @@ namespace tessaly::app {
 class PictureFlow : public Owner {
  public:
   PictureFlow(MainScreens& screens, shell::LoadingViewNew& loadingView,
-              gameplay::PictureGameplayView& gameView)
-      : _screens(screens), _loadingView(loadingView), _gameView(gameView) {}
+              gameplay::PictureGameplayView& gameView, economy::NotificationPopup& prompts)
+      : _screens(screens), _loadingView(loadingView), _gameView(gameView), _prompts(prompts) {}
 
   void OnEnterGame(const shell::EnterGame& message);
   void OnResetGame(const shell::ResetGame& message);
@@ -75,6 +78,7 @@ class PictureFlow : public Owner {
   MainScreens& _screens;
   shell::LoadingViewNew& _loadingView;
   gameplay::PictureGameplayView& _gameView;
+  economy::NotificationPopup& _prompts;
 
   std::optional<shell::EnterGame> _cachedEnterGameMessage;
   std::optional<shell::ExitGame> _cachedExitGameMessage;

@@ -18,13 +18,16 @@ namespace {
 
 constexpr float kQuitWindowSeconds = 3;
 
+auto& Popups() { return Framework::Service<shell::PopupManager>(); }
+
 }  // namespace
 
 RootViewController::RootViewController(Node& node, const Views& views)
     : EntityComponent(node),
       _views(views),
       _screens(views.mainScreens),
-      _pictureFlow(_screens, views.loadingView, views.pictureGameplayView) {}
+      _pictureFlow(_screens, views.loadingView, views.pictureGameplayView, views.notiPopupManager) {
+}
 
 Task<> RootViewController::Init() {
   co_await Bootstrap::complete();
@@ -82,17 +85,20 @@ void RootViewController::OnJumpToCategroyByID(const JumpToCategroyByID& jump) {
 }
 
 void RootViewController::Update() {
-  if (Input::Get().backPressed() && !_views.loadingView.visable()) {
-    if (_initialised) {
-      auto& popups = Framework::Service<shell::PopupManager>();
-      // The key is as blocked as the screen is, or it could leave a picture in the middle of a
-      // save.
-      if (popups.blocking()) return;
-      if (_views.notiPopupManager.TryClosePopup(false) || popups.TryClosePopup()) return;
-    }
+  if (Input::Get().backPressed() && BackKeyCounts()) {
+    if (TryClosePopup()) return;
     OnBackKey();
   }
   if (_closeAPPTimer > 0) _closeAPPTimer -= Time::delta();
+}
+
+bool RootViewController::BackKeyCounts() const {
+  // The key is as blocked as the screen is, or it could leave a picture in the middle of a save.
+  return !_views.loadingView.visable() && !(_initialised && Popups().blocking());
+}
+
+bool RootViewController::TryClosePopup() {
+  return _initialised && (_views.notiPopupManager.TryClosePopup(false) || Popups().TryClosePopup());
 }
 
 void RootViewController::OnBackKey() {

@@ -6,10 +6,6 @@
 #include "frame/events/event_listener.h"
 #include "frame/events/screen_events.h"
 
-namespace tessaly::economy {
-class NotificationPopup;
-}
-
 namespace tessaly::app {
 
 /// Sits at the top of the main scene, where the messages of all screens end up. It opens the main
@@ -37,6 +33,9 @@ class RootViewController final : public EntityComponent, public IGlobalEventList
   void OnSwitchView(const ChangeTab& request);
   void OnCloseThemeLevels();
   void OnJumpToCategroyByID(const JumpToCategroyByID& jump);
+  bool BackKeyCounts() const;
+  /// The prompt that shows, or else the top popup.
+  bool TryClosePopup();
   void OnBackKey();
 
   Views _views;

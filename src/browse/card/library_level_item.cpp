@@ -82,7 +82,8 @@ void LibraryLevelItem::Open() {
   enterGame.location = location;
   enterGame.tab = tab;
   enterGame.isThemeListView = isThemeListView;
-  if (_data->untouched() || _data->progressData->progress != 100) {
+  if (_data->untouched() ||
+      _data->progressData->progress != content::PicturePlayRecord::kCompleted) {
     Bubble(enterGame);
   } else {
     Framework::Service<shell::PopupManager>().PushType(PopupType::GameFinish, enterGame);

@@ -33,8 +33,9 @@ void PictureCard::SetUnlockType(PictureUnlockType type) {
 
 void PictureCard::SetSuperscriptType(PictureSuperscriptType type) {
   _superscriptType = type;
-  const bool displacedByLock = _showWallpaper && unlockType() != PictureUnlockType::None;
-  const PictureSuperscriptType shown = displacedByLock ? PictureSuperscriptType::None : type;
+  const bool hidden = _showWallpaper ? unlockType() != PictureUnlockType::None
+                                     : type == PictureSuperscriptType::Wallpaper;
+  const PictureSuperscriptType shown = hidden ? PictureSuperscriptType::None : type;
   _tags.type.SetData(shown);
   _tags.hot.SetAlpha(shown == PictureSuperscriptType::Hot ? 1 : 0);
 }

@@ -11,8 +11,6 @@ namespace {
 constexpr float kOverhang = 1200;
 constexpr float kTodaySize = 366;
 
-float SideMargin() { return AppFacts::IsLandscape() ? 100 : 36; }
-
 /// The part of the header that holds the date, on the left, and the picture.
 Node& Today(Node& header) {
   const bool landscape = AppFacts::IsLandscape();
@@ -44,12 +42,9 @@ DailyViewMonthItem& DailyLayout::AddMonthBar(float depth, float gridMargin) cons
 DailyLayout BuildDailyLayout(Node& page, Node& content, std::function<void()> onPressIntroToday) {
   Node& header = ui::Group(content, "Header", ui::Top(0, DailyLayout::kHeaderHeight));
   ui::Box(header, "Wash", ui::Fill({.top = -kOverhang}), theme::kAccentWash);
-  ui::Label(header, "Title", ui::Top(8, 72, SideMargin()), ui::Term("Daily/Title"),
+  ui::Label(header, "Title", ui::Top(8, 72, ui::TitleMargin()), ui::Term("Daily/Title"),
             theme::kTitle.Left());
-  // What scrolls out at the top must not show through the status bar.
-  ui::Box(page, "StatusBarCover", ui::Top(-kOverhang, kOverhang), theme::kAccentWash)
-      .node()
-      .SetHitTarget(true);
+  ui::StatusBarCover(page, theme::kAccentWash);
 
   Node& today = Today(header);
   const auto line = [](float depth, float height) {

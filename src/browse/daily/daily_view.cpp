@@ -175,8 +175,8 @@ void DailyView::WrapLevels() {
 
 void DailyView::ResizeContent() {
   const GridGeometry& grid = _months.grid();
-  const float placeholders =
-      MonthGroups::kMonthBarHeight + grid.pitch().y * (_pageVolume / grid.columns());
+  const int placeholderRows = _pageVolume / grid.columns();
+  const float placeholders = MonthGroups::kMonthBarHeight + grid.pitch().y * placeholderRows;
   const float height = _levelList->Length() == 0 ? placeholders : _months.height();
   SetContentHeight(
       std::max(node().size().y, height + grid.spacing().paddingTop + grid.spacing().paddingBottom));

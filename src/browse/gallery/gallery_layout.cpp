@@ -1,15 +1,12 @@
 #include "browse/gallery/gallery_layout.h"
 
 #include "browse/gallery/gallery_buttons.h"
-#include "frame/boot/app_facts.h"
 #include "shell/popups/popup_triggers.h"
 #include "shell/theme/screens.h"
 
 namespace tessaly::browse {
 namespace {
 
-/// More than any status bar.
-constexpr float kOverhang = 400;
 constexpr float kTabHeight = 68;
 constexpr float kTrackPadding = 6;
 constexpr float kSwitcherWidth = 672;
@@ -34,7 +31,7 @@ Node& PopupButton(Node& band, std::string name, float x, std::string icon, Popup
 }
 
 void TitleBand(Node& header) {
-  Node& band = ui::Group(header, "TitleBand", ui::Top(0, 112, AppFacts::IsLandscape() ? 100 : 36));
+  Node& band = ui::Group(header, "TitleBand", ui::Top(0, 112, ui::TitleMargin()));
   ui::Label(band, "Title", ui::Top(8, 72), ui::Term("Gallery/Title"), theme::kTitle.Left());
   PopupButton(band, "GallerySettings", 0, "settings", PopupType::Setting);
 
@@ -77,9 +74,8 @@ GalleryLayout BuildGalleryLayout(Node& root) {
   auto& pager = safeArea.AddChild("GalleryPager").Add<GalleryViewHorizontalSlider>();
 
   Node& header = ui::Group(safeArea, "Header", ui::Top(0, 0));
-  ui::Box(header, "Wash", ui::Fill({.top = -kOverhang}), theme::kAccentWash)
-      .node()
-      .SetHitTarget(true);
+  ui::Backdrop(header, theme::kAccentWash);
+  ui::StatusBarCover(header, theme::kAccentWash);
   TitleBand(header);
   return {sheet, pager, header, TabSwitcher(header)};
 }

@@ -42,8 +42,9 @@ void LibraryCategoryItem::AdjustSizeAndPosition(float offsetX) {
 void LibraryCategoryItem::SetFocused(bool focused) {
   if (std::exchange(_focused, focused) == focused) return;
 
-  const auto& localization = platform::Localization::Get();
-  _label.SetFont(localization.FontName(focused ? "FontCommonBold" : "FontCommonRegular"));
+  using platform::Localization;
+  _label.SetFont(
+      Localization::Get().FontName(focused ? Localization::kFontBold : Localization::kFontRegular));
   _focusTween.Kill();
   _focusTween =
       Sequence(*this)

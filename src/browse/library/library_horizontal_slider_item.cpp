@@ -120,6 +120,8 @@ void LibraryHorizontalSliderItem::ShowCell(int index) {
   cell->SetPreloading(!_window.Contains(index));
   if (!isNew && cell->data() == picture) return;
 
+  // Emptied first: a picture whose badge has no drawing would keep that of the one before.
+  if (cell->data()) cell->SetData(nullptr);
   cell->SetData(picture);
   cell->category = _levelList->name;
   cell->presentationTime = 0;

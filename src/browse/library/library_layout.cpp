@@ -1,6 +1,5 @@
 #include "browse/library/library_layout.h"
 
-#include "frame/boot/app_facts.h"
 #include "shell/theme/screens.h"
 
 namespace tessaly::browse {
@@ -11,9 +10,8 @@ constexpr float kWashHeight = 760;
 
 Node& Header(Node& safeArea) {
   Node& header = ui::Group(safeArea, "Header", ui::Top(0, 0));
-  const float margin = AppFacts::IsLandscape() ? 100 : 36;
-  Node& band =
-      ui::Group(header, "TitleBand", ui::Top(0, LibraryLayout::kHeaderTitleHeight, margin));
+  Node& band = ui::Group(header, "TitleBand",
+                         ui::Top(0, LibraryLayout::kHeaderTitleHeight, ui::TitleMargin()));
   ui::Label(band, "Title", ui::Fill({.top = 8}), ui::Term("Library/Title"), theme::kTitle.Left());
   return header;
 }

@@ -19,8 +19,11 @@ PlaceholderBannerLayout BuildPlaceholderBanner(Node& parent) {
   Image& background = ui::Box(ui::SafeArea(root), "AdBanner", ui::Bottom(0, 0), theme::kWhite);
   Node& strip = ui::Touchable(background.node());
 
+  ui::Box(strip, "Face", ui::Fill(), theme::kWell);
   // Its colour runs on under a gesture bar, to the edge of the screen.
-  ui::Box(strip, "Face", ui::Fill({.bottom = -200}), theme::kWell);
+  ui::Box(strip, "Skirt", {Anchor::kBottom, Anchor::kBottom, Anchor::kTop, {}, {}}, theme::kWell)
+      .node()
+      .Add<shell::SafeAreaBottomOverflowFitter>();
   Node& row = ui::Row(strip, "Row", ui::Fill(), 16);
   AdBadge(row, ui::Centered({64, 38}));
   ui::HugText(ui::Label(row, "Label", ui::Centered({400, 40}), ui::Term("Ads/Banner"),

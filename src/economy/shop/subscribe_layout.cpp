@@ -2,6 +2,7 @@
 
 #include "economy/shop/views/item_views.h"
 #include "economy/shop/vip_layouts.h"
+#include "shell/effects/shine.h"
 #include "shell/theme/screens.h"
 
 namespace tessaly::economy {
@@ -37,9 +38,12 @@ SubscribeLayout SubscribeLayout::Build(Node& root) {
   AddVipBenefits(ui::Column(card, "Benefits", ui::Top(398, 216, 116), 8), theme::kAccentDeep,
                  theme::kInk, 46);
 
-  ui::PrimaryButton(card, "SubscribeContinue", ui::Bottom(92, theme::kButtonSize.y, kSideMargin),
+  Node& shine = ui::Group(card, "Shine",
+                          ui::At(Anchor::kBottom, {0, 92}, theme::kButtonSize).PivotedInCenter());
+  ui::PrimaryButton(shine, "SubscribeContinue", ui::Fill(),
                     ui::Term("Popups/Subscribe/Continue(Button)/Name(Text)"))
       .node.Add<PurchaseTrigger>();
+  shine.Add<shell::ZoomAndShine>();
   ui::Label(card, "Note", ui::Bottom(34, 32, kSideMargin), ui::Term("Popups/Subscribe/Note"),
             theme::kCaption.Sized(22));
 

@@ -12,7 +12,7 @@ std::optional<Int2> ShelfPacker::Place(Int2 size) {
     if (size.x > _side || size.y > _side - usedHeight()) return std::nullopt;
     lowest = &_shelves.emplace_back(Shelf{usedHeight(), size.y});
   }
-  const Int2 corner(lowest->used, lowest->y);
+  Int2 corner(lowest->used, lowest->y);
   lowest->used += size.x;
   return corner;
 }

@@ -57,8 +57,8 @@ void Image::Populate(std::vector<Vertex>& vertices) {
 }
 
 Rect Image::DrawnRect() const {
+  if (!_preserveAspect || !_sprite) return node().rect();
   const Rect rect = node().rect();
-  if (!_preserveAspect || !_sprite) return rect;
   const Vec2 room = rect.size() / _sprite.size;
   const Vec2 size = _sprite.size * std::min(room.x, room.y);
   return Rect::FromSize(rect.center() - size * 0.5f, size);

@@ -36,6 +36,7 @@ Pen Pen::Mirrored(bool mirror) const {
 
 std::vector<Pen> Pen::Around(int count, double offset) const {
   std::vector<Pen> pens;
+  pens.reserve(count);
   for (int i = 0; i < count; ++i) pens.push_back(Turned((i + offset) * kTurn / count));
   return pens;
 }

@@ -177,8 +177,10 @@ class HttpsServer::Loop final : httplib::Server {
 
   void Accept() {
     std::vector<pollfd> waiting;
-    for (const Descriptor& listener : _listeners)
+    waiting.reserve(_listeners.size());
+    for (const Descriptor& listener : _listeners) {
       waiting.push_back({.fd = listener.number(), .events = POLLIN});
+    }
     while (!_stopping) {
       poll(waiting.data(), waiting.size(), -1);
       _connections.remove_if([](const Connection& connection) { return connection.over.load(); });

@@ -9,9 +9,9 @@ LoadingFailedPopup::LoadingFailedPopup(Node& node)
     : PopupBase(node, PopupType::LoadingFailed), _parts(LoadingFailedLayout::Build(node)) {
   _parts.group.SetAlpha(0);
   // It closes first, so that it is gone from the stack whatever the choice sets off.
-  _parts.retry.Add<PopupClose>();
+  _parts.retry.Add<PopupRemoveTrigger>();
   _parts.retry.Add<LoadingFailedRetryButton>();
-  _parts.cancel.Add<PopupClose>();
+  _parts.cancel.Add<PopupRemoveTrigger>();
   _parts.cancel.Add<LoadingFailedCancelButton>();
 }
 

@@ -39,7 +39,7 @@ Task<> NavigationButton::InitButton() {
   const int showAgain =
       daily ? config.remote_DailyReddotShow() : config.remote_CollectionReddotShow();
   if (showAgain == 1 && AppFacts::isDailyGameSetup()) platform::Prefs().SetInt(reddotKey(), 1);
-  _parts.reddot.SetActive(platform::Prefs().GetInt(reddotKey(), 1) == 1);
+  _parts.reddot.SetVisable(platform::Prefs().GetInt(reddotKey(), 1) == 1);
 }
 
 void NavigationButton::UpdateVisual() {
@@ -58,7 +58,7 @@ void NavigationButton::ZoomTo(float scale) {
 
 void NavigationButton::OnClickEvent() {
   platform::Prefs().SetInt(reddotKey(), 0);
-  _parts.reddot.SetActive(false);
+  _parts.reddot.SetVisable(false);
   Bubble(ViewTypeChanged{.targetViewType = _viewType});
 }
 

@@ -44,7 +44,12 @@ NavigationButtonLayout NavigationButtonLayout::Build(Node& root, std::string ico
   Node& reddot =
       ui::Circle(container, "Reddot", ui::Centered({16, 16}, {32, 34}), theme::kAlert).node();
   reddot.SetActive(false);
-  return {container, selected, glyph, name, *name.node().Get<Localize>(), reddot};
+  return {container,
+          selected,
+          glyph,
+          name,
+          *name.node().Get<Localize>(),
+          reddot.Add<SimpleVisiblityToggler>()};
 }
 
 NavigationLayout NavigationLayout::Build(Node& root) {

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "shell/fitting/fitters.h"
 #include "shell/theme/localize.h"
+#include "shell/widgets/simple_visiblity_toggler.h"
 
 namespace tessaly::shell {
 
@@ -18,7 +19,7 @@ struct NavigationButtonLayout {
   Text& icon;
   Text& viewName;
   Localize& localizationConfig;
-  Node& reddot;
+  SimpleVisiblityToggler& reddot;
 
   static NavigationButtonLayout Build(Node& root, std::string icon, std::string term);
 };

@@ -1,5 +1,6 @@
 #include "shell/overlays/overlay_layouts.h"
 
+#include "shell/fitting/fitters.h"
 #include "shell/theme/builders.h"
 
 namespace tessaly::shell {
@@ -22,7 +23,7 @@ ToastLayout ToastLayout::Build(Node& root) {
 }
 
 TouchMaskLayout TouchMaskLayout::Build(Node& root) {
-  ui::Fill().ApplyTo(root);
+  root.Add<FullScreenFitter>();
   root.SetHitTarget(true);
   Image& mask = ui::Box(root, "Mask", ui::Fill(), {0, 0, 0, 0});
 

@@ -13,8 +13,9 @@ namespace tessaly::shell {
 
 void PopupManager::SetInstanceForType(PopupType type, PopupBase& popup) {
   Weak<PopupBase>& slot = _registeredPopups[type];
-  if (slot)
+  if (slot) {
     throw std::logic_error(fmt::format("Duplicate instance for popup #{} !!", NameOf(type)));
+  }
   slot = &popup;
 }
 
@@ -64,7 +65,8 @@ void PopupManager::PutBlocking(bool withAnimation) {
 }
 
 void PopupManager::RemoveBlocking() {
-  if (_blockingRefCount > 0 && --_blockingRefCount == 0) Fire(ToggleTouchEventIntercptor{});
+  if (!blocking()) return;
+  if (--_blockingRefCount == 0) Fire(ToggleTouchEventIntercptor{});
 }
 
 void PopupManager::Unstack(const PopupBase& popup) {

@@ -4,6 +4,7 @@
 #include "engine/scene/stage.h"
 #include "engine/tween/tweens.h"
 #include "shell/popups/popup_triggers.h"
+#include "shell/widgets/pointer_event_catcher.h"
 #include "shell/widgets/scroll_rect_adapter.h"
 
 namespace tessaly::shell::ui {
@@ -30,17 +31,29 @@ Node& Wave(Node& parent, std::string name, Placement place, Color color, Vec2 fl
   return wave;
 }
 
+bool LiesOnItsSide() {
+  const Vec2 screen = Stage::Get().screenSize();
+  return screen.x > screen.y;
+}
+
 }  // namespace
 
-float ColumnWidth() {
-  const Vec2 screen = Stage::Get().screenSize();
-  return screen.x > screen.y ? 960 : 750 - 2 * theme::kMargin;
-}
+float ColumnWidth() { return LiesOnItsSide() ? 960 : 750 - 2 * theme::kMargin; }
+
+float TitleMargin() { return LiesOnItsSide() ? 100 : 36; }
 
 Node& SafeArea(Node& parent, const SafeAreaFitter::Settings& settings) {
   Node& area = Group(parent, "SafeArea");
   area.Add<SafeAreaFitter>(settings);
   return area;
+}
+
+Node& StatusBarCover(Node& parent, Color color) {
+  constexpr Placement kAbove{Anchor::kTop, Anchor::kTop, Anchor::kBottom, {}, {}};
+  Node& cover = Touchable(Box(parent, "StatusBarCover", kAbove, color).node());
+  cover.Add<PointerEventCatcher>();
+  cover.Add<SafeAreaTopOverflowFitter>();
+  return cover;
 }
 
 Image& Backdrop(Node& parent, Color color) {

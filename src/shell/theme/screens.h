@@ -14,8 +14,15 @@ namespace tessaly::shell::ui {
 /// not all there is, on a screen that lies on its side.
 float ColumnWidth();
 
+/// From the side of the screen to the title of a main page.
+float TitleMargin();
+
 /// A group that covers the safe area. Its node has the `SafeAreaFitter`.
 Node& SafeArea(Node& parent, const SafeAreaFitter::Settings& settings = {});
+
+/// Colours the band above the safe area, and hides what scrolls into it from eye and finger. The
+/// top of `parent` must be that of the safe area.
+Node& StatusBarCover(Node& parent, Color color);
 
 /// Colours all of `parent` and keeps touches from whatever lies behind it.
 Image& Backdrop(Node& parent, Color color);
