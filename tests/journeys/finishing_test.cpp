@@ -5,6 +5,7 @@
 #include "frame/framework.h"
 #include "gameplay/finish/level_clear_picture_frame.h"
 #include "platform/codecs/image_codecs.h"
+#include "sample/packages/package.h"
 #include "sample/sample_server.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/gameplay/support/spots.h"
@@ -99,6 +100,38 @@ TEST_F(Finishing, AFinishedPictureOpensFromItsCardAfterARestartOfTheGame) {
   Play("back\nwait 0.5");
   EXPECT_FALSE(topPopup());
   EXPECT_TRUE(Shows("Picture-" + kStarter));
+}
+
+TEST_F(Finishing, APictureThatAnOlderReleaseLeftWithAPdfOutlineIsPlayedReplayedAndSaved) {
+  LaunchToLibrary();
+  const std::string package =
+      MakePackage(sample::Picture::Find(kStarter).value(), sample::PackageVersion::PdfOutline,
+                  game().localServer()->packageSalt());
+  game().localServer()->Intercept(
+      [package](const sample::Request& request, sample::Answer& answer) {
+        if (request.path.ends_with(".zip")) answer.body = package;
+      });
+  auto& player = Framework::Model<content::PlayerModel>();
+  const Task<PlayRecordPtr> unpacked = player.BuildPlayRecord(player.GetPictureData(kStarter));
+  RunUntil([&] { return unpacked.done(); });
+  unpacked.result()->data()->localZipVersion = 1;
+  player.SavePlayRecord(unpacked.result(), /*updateGallery=*/true).Detach();
+
+  LaunchToLibrary();
+  Open();
+  ASSERT_FALSE(record().data()->localZipisV2());
+  Play("paint 30\npinch 375 600 3");
+  PaintToTheEnd();
+  RunUntil([] { return Shows("Outline") && !Shows("Still") && !Replaying(); });
+  Play("wait 2");
+  const Bitmap screen = Driver::Screenshot();
+  const Rect frame = Driver::FindVisible("FinishedPicture")->worldRect();
+  const Bitmap saved = Save(kStarter + ".png");
+  for (const Spot& spot : SpotsOf(record())) {
+    if (spot.place.y > 0.9f) continue;  // The watermark is up there.
+    EXPECT_TRUE(LooksLike(PixelAt(screen, frame.At(spot.place)), spot.color));
+    EXPECT_TRUE(LooksLike(PixelAt(saved, spot.place * 2048.0f), spot.color));
+  }
 }
 
 TEST_F(Finishing, ThePremiumOfferFollowsTheThirdPictureAndTheRatingPromptTheFourth) {

@@ -1,5 +1,6 @@
 #include "content/player/item_storage.h"
 #include "economy/guides/engagement.h"
+#include "frame/events/events.h"
 #include "frame/framework.h"
 #include "gameplay/flow/open_picture.h"
 #include "gameplay/flow/picture_gameplay_view.h"
@@ -41,6 +42,19 @@ TEST_F(GiftJourney, AfterThreePicturesItArrivesOnceAtSixtyPercentAndItsHintsAreK
   PaintUpTo(0.9f);
   LaunchToLibrary();
   EXPECT_EQ(hints(), before + 3);
+}
+
+TEST_F(GiftJourney, OneThatComesWithTheLastBucketIsAnsweredBeforeTheFinish) {
+  LaunchToLibrary(R"({"standIns": {"remoteConfig": {"gift_box_trigger":
+      "{\"open\": 1, \"rate\": 95, \"region\": 1, \"first_pics\": 0}"}}})");
+  Play("tap Picture-starter-1\nuntil PicturePrepareFinished\npaint 58\ntap Bucket\nwait 15");
+  EXPECT_FALSE(Shows("LevelClear"));
+  const int before = hints();
+
+  PlayUntil<PictureFinished>("tap GiftWatch\nuntil RewardEarned");
+  EXPECT_EQ(hints(), before + 3);
+  PlayUntil<State_BackToMenu>("tap LevelClearContinue");
+  EXPECT_FALSE(Shows("GiftWatch"));
 }
 
 TEST_F(GiftJourney, ANewcomerPaintsOnUndisturbed) {

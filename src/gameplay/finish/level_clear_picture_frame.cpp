@@ -1,17 +1,11 @@
 #include "gameplay/finish/level_clear_picture_frame.h"
 
-#include <filesystem>
-
 #include "content/pictures/picture_data.h"
-#include "content/pictures/picture_resource_path_helper.h"
 #include "engine/async/wait.h"
-#include "engine/core/log.h"
 #include "frame/events/events.h"
 #include "frame/framework.h"
-#include "gameplay/rendering/game_view_texture_manager.h"
-#include "gameplay/rendering/gameplay_saver.h"
+#include "gameplay/finish/finished_picture.h"
 #include "images/loading/resource_service.h"
-#include "images/loading/save_render_texture.h"
 
 namespace tessaly::gameplay {
 namespace {
@@ -23,56 +17,11 @@ constexpr float kMaxFillSpeed = 3000;
 /// A replay that has run this long counts as watched.
 constexpr float kWatchedSeconds = 1.5f;
 
-GameViewTextureManager::Sources FilesOf(const content::PictureData& picture) {
-  using Paths = content::PictureResourcePathHelper;
-  return {.outlineFileAddress = Paths::Outline(picture.id),
-          .stencilFileAddress = Paths::Stencil(picture.id),
-          .filledFileAddress =
-              picture.isColored() ? std::optional(Paths::Colored(picture.id)) : std::nullopt,
-          .isV2Zip = picture.localZipisV2()};
-}
-
 /// The largest part of the image, about its middle, that has the proportions of the frame.
 Rect CoveringUv(Vec2 image, Vec2 frame) {
   const Vec2 share = frame / image;
   const Vec2 half = 0.5f * share / std::max(share.x, share.y);
   return {0.5f - half, 0.5f + half};
-}
-
-/// Clearing the renderer fails a build that is under way, when its load no longer waits for it.
-Task<> IgnoreFailure(Task<> build) {
-  try {
-    co_await build;
-  } catch (const GameViewAreaRendererException&) {
-    // A load that still waits reports it.
-  }
-}
-
-/// Saving and sharing begin with the image that was stored when the picture was finished. A kill or
-/// a full disk at that moment, or a cleared cache, leaves none: then the replay's files make it
-/// anew.
-Task<> RestoreStoredImage(PicturePtr picture, PictureRegionRenderer& regions, Vec2 rendererSize,
-                          const GameViewTextureManager& textures) {
-  using Textures = GameViewTextureManager;
-  try {
-    const std::string path = content::PictureResourcePathHelper::Wallpaper(picture->id);
-    if (std::filesystem::exists(path)) co_return;
-
-    const content::RenderSpecification& specific = *picture->imageRenderSpecific();
-    const Int2 size(specific.wallpaperSaveSize);
-    const RenderTexturePtr image = RenderTexture::Create(size.x, size.y);
-    const TexturePtr ink = Framework::Service<images::ResourceService>().ResizeTexture(
-        textures.GetTexture(Textures::kOutline), size.x, size.y);
-    regions.ForceComplete();
-    auto& saver = regions.node().AddChild("Saver").Add<GameplaySaver>();
-    saver.Init(specific, rendererSize, textures.GetTexture(Textures::kStencil),
-               textures.GetTexture(Textures::kFilled), ink, regions.mesh());
-    saver.SaveToTexture(*image, /*useColorOutline=*/true);
-    saver.node().Destroy();
-    co_await images::SaveRenderTexture(image, path);
-  } catch (const std::exception& error) {
-    Log::Exception(error);
-  }
 }
 
 void Drop(std::unique_ptr<AsyncLoadTask>& load) {
@@ -122,41 +71,21 @@ void LevelClearPictureFrame::LoadReplay(PlayRecordPtr levelProgress, ViewType en
   Drop(_loadTask);
   _levelProgress = std::move(levelProgress);
   _enterType = enterType;
-  _textureManager = std::make_unique<GameViewTextureManager>();
+  _picture = std::make_unique<FinishedPicture>();
   _loadTask = std::make_unique<AsyncLoadTask>();
   _loadTask->completedCallback = [this, callBack = std::move(callBack)] {
     OnReplayLoaded();
     if (callBack) callBack();
   };
-  // Its `Dispose` would also stop the load of a picture that is being opened meanwhile.
-  _loadTask->disposeCallback = [this] { _textureManager.reset(); };
-  _loadTask->Run(LoadPicture(*_loadTask));
-}
-
-Task<> LevelClearPictureFrame::LoadPicture(AsyncLoadTask&) {
-  using Textures = GameViewTextureManager;
-  const PicturePtr picture = _levelProgress->data();
-  const content::RenderSpecification specific = *picture->imageRenderSpecific();
-  _model = PlayModel(_levelProgress->regionConfigs, _levelProgress->groupConfigs);
-
-  co_await _textureManager->Init(specific, FilesOf(*picture));
-  const Task<> regions =
-      _parts.areaRenderer.Init(_model.regions, specific, _parts.rendererRect.size(),
-                               {.stencil = _textureManager->GetTexture(Textures::kStencil),
-                                .filled = _textureManager->GetTexture(Textures::kFilled)},
-                               _textureManager->GetData(Textures::kStencil), /*isV2Zip=*/false);
-  IgnoreFailure(regions).Detach();
-  co_await regions;
+  _loadTask->disposeCallback = [this] { _picture.reset(); };
+  _loadTask->Run(_picture->Load(_levelProgress, _parts.areaRenderer, _parts.rendererRect.size()));
 }
 
 void LevelClearPictureFrame::OnReplayLoaded() {
   _isReady = true;
   _redrawTimes = 0;
-  _parts.outlineRenderer.Init(_textureManager->GetTexture(GameViewTextureManager::kOutline),
-                              _textureManager->GetTexture(GameViewTextureManager::kFilled));
-  RestoreStoredImage(_levelProgress->data(), _parts.areaRenderer, _parts.rendererRect.size(),
-                     *_textureManager)
-      .Detach();
+  _parts.outlineRenderer.Init(_picture->textures.GetTexture(GameViewTextureManager::kOutline),
+                              _picture->textures.GetTexture(GameViewTextureManager::kFilled));
   if (_willPresentRenderer) PresentRenderer();
 }
 
@@ -198,13 +127,13 @@ Routine LevelClearPictureFrame::Redraw() {
   _parts.areaRenderer.maxFillSpeed = kMaxFillSpeed;
   _parts.areaRenderer.ResetFillArea();
 
-  const int groups = static_cast<int>(_model.groups.size());
+  const int groups = static_cast<int>(_picture->model.groups.size());
   const float groupsPerSecond = std::max(groups / kLongestReplaySeconds, kLeastGroupsPerSecond);
   for (float elapsed = 0; _redrawProgress < groups;) {
     co_await NextFrame();
     elapsed += Time::delta();
     const int due = std::min(groups, static_cast<int>(elapsed * groupsPerSecond));
-    while (_redrawProgress < due) FillGroup(*_model.groups[_redrawProgress++]);
+    while (_redrawProgress < due) FillGroup(*_picture->model.groups[_redrawProgress++]);
   }
   StopReplay(/*stopFillAnimation=*/false);
 }
@@ -223,7 +152,7 @@ Routine LevelClearPictureFrame::ReportPlayback() {
   const PicturePtr picture = _levelProgress->data();
   Fire(PictureRecordPlayback{
       .duration = _redrawTimer.elapsedMilliseconds() / 1000.0f,
-      .progress = std::ceil(100.0f * _redrawProgress / _model.groups.size()),
+      .progress = std::ceil(100.0f * _redrawProgress / _picture->model.groups.size()),
       .id = picture->id,
       .name = picture->categories.value_or(""),
       .page = std::string(NameOf(_enterType)),
@@ -238,7 +167,6 @@ void LevelClearPictureFrame::Clear() {
   Drop(_thumbnailLoadTask);
   _parts.areaRenderer.Clear();
   _parts.outlineRenderer.Clear();
-  _model = {};
   _levelProgress.reset();
   SetThumbnailTexture(nullptr);
   ShowRenderers(false);

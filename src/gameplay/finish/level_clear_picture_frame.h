@@ -13,7 +13,7 @@
 
 namespace tessaly::gameplay {
 
-class GameViewTextureManager;
+struct FinishedPicture;
 
 /// The framed picture of the level-clear screen. It shows a still image while it loads the
 /// picture's own files, and then colours the picture anew, group by group, in six seconds at most.
@@ -50,9 +50,8 @@ class LevelClearPictureFrame final : public Component {
   void Clear();
 
  private:
-  /// These end with the handle that they are given.
+  /// It ends with the handle.
   Task<> LoadThumbnail(AsyncLoadTask& handle, content::Url url);
-  Task<> LoadPicture(AsyncLoadTask& handle);
   void OnReplayLoaded();
   void ShowRenderers(bool shown);
 
@@ -61,9 +60,8 @@ class LevelClearPictureFrame final : public Component {
   Routine ReportPlayback();
 
   PictureFrameLayout _parts;
-  std::unique_ptr<GameViewTextureManager> _textureManager;
+  std::unique_ptr<FinishedPicture> _picture;
   PlayRecordPtr _levelProgress;
-  PlayModel _model;
   std::unique_ptr<AsyncLoadTask> _loadTask;
   std::unique_ptr<AsyncLoadTask> _thumbnailLoadTask;
   Stopwatch _redrawTimer;

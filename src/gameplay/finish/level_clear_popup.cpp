@@ -25,14 +25,14 @@ constexpr std::size_t kLongCaption = 40;
 constexpr char kRewardSource[] = "RemoveWatermark";
 
 auto& Popups() { return Framework::Service<shell::PopupManager>(); }
-auto& Player() { return Framework::Model<content::PlayerModel>(); }
 
 }  // namespace
 
 LevelClearPopup::LevelClearPopup(Node& node)
     : PopupBase(node, PopupType::GameFinish),
       _parts(BuildLevelClear(node)),
-      _exporter(_parts.watermarkStamp) {
+      _restorer(node.AddChild("Restorer", /*active=*/false).Add<PictureRestorer>()),
+      _exporter(_parts.watermarkStamp, _restorer) {
   Handle<GameViewSaveButtonClickEvent>(&LevelClearPopup::OnGameViewSaveButtonClickEvent);
   Handle<GameViewShareButtonClickEvent>(&LevelClearPopup::OnGameViewShareButtonClickEvent);
   Handle<GameViewReplayButtonClickEvent>(&LevelClearPopup::OnGameViewReplayButtonClickEvent);
@@ -139,8 +139,7 @@ void LevelClearPopup::PlayEntrance() {
 Task<> LevelClearPopup::PlayReplay(Owner&) {
   if (!_currentFrame) co_return;
   try {
-    // The picture's files may have left the cache since it was coloured.
-    co_await Player().BuildPlayRecord(_enterGameEvent.level);
+    co_await _restorer.Restore(_enterGameEvent.level);
   } catch (const std::exception& error) {
     co_return Log::Exception(error, LogLevel::Info);
   }
@@ -152,6 +151,7 @@ Task<> LevelClearPopup::PlayReplay(Owner&) {
 
 void LevelClearPopup::Hide() {
   _showing.EndWork();
+  _restorer.Stop();
   for (ParticleSystem* cannon : _parts.confetti) cannon->Clear();
   if (_currentFrame) std::exchange(_currentFrame, nullptr)->Clear();
   _currentLevel.reset();
@@ -206,7 +206,7 @@ Task<> LevelClearPopup::OnRemoveConfirmed() {
   record->watermarkRemoved = true;
   UpdateWatermark();
   shell::TouchBlock block(Popups(), shell::TouchBlock::Animated);
-  co_await Player().SavePlayRecord(record, /*updateGallery=*/false);
+  co_await Framework::Model<content::PlayerModel>().SavePlayRecord(record, /*updateGallery=*/false);
   block.Release();
 
   Fire(RewardEarned{kRewardSource});

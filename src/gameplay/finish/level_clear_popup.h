@@ -50,6 +50,7 @@ class LevelClearPopup final : public shell::PopupBase, public IGlobalEventListen
   bool justFinished() const { return _enterGameEvent.location == ViewType::GameView; }
 
   LevelClearLayout _parts;
+  PictureRestorer& _restorer;
   PictureExporter _exporter;
   shell::EnterGame _enterGameEvent;
   /// Null while hidden.

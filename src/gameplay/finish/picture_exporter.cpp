@@ -32,6 +32,7 @@ Task<bool> PictureExporter::SaveResult(PlayRecordPtr record) {
                                 shell::TouchBlock::Animated);
   try {
     const PicturePtr picture = record->data();
+    if (!PictureRestorer::HasStoredImage(*picture)) co_await _restorer.Restore(picture);
     const TexturePtr stored = co_await Framework::Service<images::ResourceService>().RawLoad(
         content::LocalUrl(content::PictureResourcePathHelper::Wallpaper(picture->id)),
         images::ResourceService::PNG{});

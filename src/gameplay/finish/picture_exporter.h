@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "frame/enums.h"
 #include "frame/events/payloads.h"
+#include "gameplay/finish/picture_restorer.h"
 
 namespace tessaly::gameplay {
 
@@ -14,8 +15,9 @@ namespace tessaly::gameplay {
 /// each time from the image that was stored when the picture was finished.
 class PictureExporter : public Owner {
  public:
-  /// `watermarkStamp` comes from `BuildWatermark`, and must outlive the exporter's work.
-  explicit PictureExporter(Node& watermarkStamp) : _watermarkStamp(watermarkStamp) {}
+  /// `watermarkStamp` comes from `BuildWatermark`. Both must outlive the exporter's work.
+  PictureExporter(Node& watermarkStamp, PictureRestorer& restorer)
+      : _watermarkStamp(watermarkStamp), _restorer(restorer) {}
 
   static std::string tempResultPath();
 
@@ -28,6 +30,7 @@ class PictureExporter : public Owner {
   Task<bool> SaveResult(PlayRecordPtr record);
 
   Node& _watermarkStamp;
+  PictureRestorer& _restorer;
 };
 
 }  // namespace tessaly::gameplay

@@ -1,6 +1,7 @@
 #include "gameplay/flow/game_view_layout.h"
 
 #include "engine/scene/stage.h"
+#include "frame/boot/app_facts.h"
 #include "gameplay/hud/animation_controllor.h"
 #include "gameplay/hud/game_view_reset_button.h"
 #include "gameplay/hud/game_view_use_item_button.h"
@@ -82,8 +83,7 @@ GamingParticleManager& AddBursts(Node& content) {
 }
 
 GamplayProgresser& AddProgress(Node& hud) {
-  const Vec2 screen = Stage::Get().screenSize();
-  const bool landscape = screen.x > screen.y;
+  const bool landscape = AppFacts::IsLandscape();
   // In portrait it takes what one button on its left and two on its right leave of the row.
   const float width = landscape ? kLandscapePillWidth : 750 - 2 * kEdge - 3 * kButtonPitch;
   const Vec2 offset(landscape ? 0 : -kButtonPitch / 2, -kEdge - (kButtonSize - kPillHeight) / 2);
@@ -119,8 +119,12 @@ GameViewUseItemButton& AddItemButton(Node& hud, std::string name, int column, It
             });
 }
 
+template <class Meaning>
+Node& AddBackButton(Node& hud) {
+  return AddButton(hud, "GameBack", FromLeft(0), "arrow_back").Add<Meaning>().node();
+}
+
 void AddSideButtons(Node& hud) {
-  AddButton(hud, "GameBack", FromLeft(0), "arrow_back").Add<GameViewTryBackButton>();
   AddButton(hud, "GameShop", FromLeft(0, 1), "storefront", theme::kAccentDeep)
       .Add<GameViewShopButton>();
   const Vec2 underHint(-kEdge + (kWatchSlotSize - kButtonSize) / 2, -kEdge - kButtonPitch - 8);
@@ -154,6 +158,9 @@ GameViewLayout GameViewLayout::Build(Node& root) {
   const PictureAreaLayout picture = BuildPictureArea(safeArea);
 
   Node& hud = ui::Group(safeArea, "Hud");
+  Node& back = AddBackButton<GameViewBackButton>(hud);
+  Node& tryBack = AddBackButton<GameViewTryBackButton>(hud);
+  back.SetActive(false);
   AddSideButtons(hud);
   auto& bucketButton = AddItemButton(hud, "Bucket", 1, ItemType::AutoFill, "ui/bucket");
   auto& hintButton = AddItemButton(hud, "Hint", 0, ItemType::AutoFind, "ui/bulb");
@@ -167,6 +174,8 @@ GameViewLayout GameViewLayout::Build(Node& root) {
       AddSizeMetric(safeArea),
       AddBursts(picture.content),
       hud.Add<CanvasGroup>(0.0f),
+      back,
+      tryBack,
       progress,
       hintButton,
       palette,

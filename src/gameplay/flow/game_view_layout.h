@@ -25,6 +25,9 @@ struct GameViewLayout : PictureAreaLayout {
   RendererSizeMetric& rendererSizeMetric;
   GamingParticleManager& gamingParticleManager;
   CanvasGroup& hudGroup;
+  /// Two that look alike and share a place: the second may ask the player to stay.
+  Node& backButton;
+  Node& tryBackButton;
   GamplayProgresser& progress;
   GameViewUseItemButton& hintButton;
   PictureGroupListView& planItemView;

@@ -54,6 +54,8 @@ struct OpenPicture {
   int playTime = 0;
   int autoFindUsed = 0;
   int autoFillUsed = 0;
+  /// The fills that it was opened with, and the taps since. A bucket's fills do not count.
+  int user_PaintColor_count = 0;
 };
 
 }  // namespace tessaly::gameplay

@@ -42,6 +42,11 @@ std::vector<Group*> UnfinishedGroups(const PlayModel& model) {
   return groups;
 }
 
+bool WorthStayingFor(const OpenPicture& picture) {
+  const Remote_RetainShow& retain = Framework::globalConfig().remote_Retain;
+  return retain.open == 1 && picture.playRecord->progress >= retain.rate;
+}
+
 void UrgeToStay(const OpenPicture& picture) {
   const content::PicturePlayRecord& record = *picture.playRecord;
   Fire(PushNotification{.notificationType = NotificationType::UrgeToStay,
@@ -185,7 +190,11 @@ void PictureGameplayController::Dispose() {
 }
 
 void PictureGameplayController::Update() {
-  if (playing()) _session->idlePrompts.Update();
+  if (!playing()) return;
+  _session->idlePrompts.Update();
+  const bool asks = WorthStayingFor(_session->picture);
+  _view.tryBackButton.SetActive(asks);
+  _view.backButton.SetActive(!asks);
 }
 
 void PictureGameplayController::OnGameViewRendererClick(GameViewRendererClick& message) {
@@ -195,7 +204,7 @@ void PictureGameplayController::OnGameViewRendererClick(GameViewRendererClick& m
   if (!session.painter.TryFillAt(message.normalizedTouchPosition)) return;
   FinishIfComplete();
 
-  const int fills = session.picture.operationRecord.totalOperation();
+  const int fills = ++session.picture.user_PaintColor_count;
   Fire(Status_FilledArea{.id = session.picture.id(), .times = fills});
   // With its first fill a picture enters the gallery.
   if (fills == 1) session.autosave.SaveGame_ProgressOnly(/*updateGallery=*/true).Detach();
@@ -247,10 +256,14 @@ void PictureGameplayController::FinishIfComplete() {
 
 Task<> PictureGameplayController::ShowGameFinish(Session& session) {
   session.phase = Session::Phase::Finishing;
-  shell::TouchBlock block(Framework::Service<shell::PopupManager>());
   CountFinishedPicture();
   const Autosave::Result result = session.autosave.SaveResult();
 
+  // The last fills may have brought the gift, which needs this view and the player's answer.
+  auto& popups = Framework::Service<shell::PopupManager>();
+  while (popups.IsOpen(PopupType::GiftInGame)) co_await NextFrame();
+
+  shell::TouchBlock block(popups);
   co_await Delay(kLastFillSeconds);
   _view.scrollViewController.Reset(/*immediate=*/false, kAdmireScale);
   TweenAlpha(_view.hudGroup, 0, kHudFadeSeconds);
@@ -270,8 +283,7 @@ void PictureGameplayController::OnGameViewBackButtonClickEvent() {
 
 void PictureGameplayController::GameViewTryBackButton_Event() {
   if (!playing() || _session->bucket.pouring()) return;
-  const Remote_RetainShow& retain = Framework::globalConfig().remote_Retain;
-  if (retain.open == 1 && _session->picture.playRecord->progress >= retain.rate) {
+  if (WorthStayingFor(_session->picture)) {
     UrgeToStay(_session->picture);
   } else {
     Exit();

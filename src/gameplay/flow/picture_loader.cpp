@@ -23,30 +23,6 @@ using Paths = content::PictureResourcePathHelper;
 constexpr int kRedrawBegins = 80;
 constexpr int kAlmostReady = 95;
 
-/// A timing block that also ends when its step fails, so that a retry is timed afresh.
-class TimedBlock {
- public:
-  explicit TimedBlock(std::string name) : _name(std::move(name)) {
-    TimingService::BeginBlock(_name);
-  }
-  TimedBlock(const TimedBlock&) = delete;
-  ~TimedBlock() {
-    if (!_name.empty()) End();
-  }
-
-  int End() { return TimingService::EndBlock(std::exchange(_name, {})); }
-
- private:
-  std::string _name;
-};
-
-Task<> IgnoreFailure(Task<> task) {
-  try {
-    co_await task;
-  } catch (const std::exception&) {
-  }
-}
-
 void ReportProgress(int percent) { Fire(PicturePrepareProgressed{.progress = percent}); }
 
 }  // namespace
@@ -73,8 +49,6 @@ Task<> PictureLoader::Load() {
 
 void PictureLoader::Unload() {
   EndWork();
-  // Clearing the renderer fails a build that is under way, which is no longer of interest.
-  IgnoreFailure(_regionsBuilt).Detach();
   _textureManager.Dispose();
   _view.gameViewOutlineRenderer.Dispose();
   _view.numberRenderer.Reset();
@@ -137,10 +111,8 @@ Task<> PictureLoader::InitRenderers() {
   const bool isV2Zip = _picture.level->localZipisV2();
   auto& patterns = Framework::Service<HighlightPatternService>();
 
-  Textures::Sources sources{.stencilFileAddress = Paths::Stencil(id),
-                            .gridTexture = patterns.currentPattern(),
-                            .isV2Zip = isV2Zip};
-  if (_picture.level->isColored()) sources.filledFileAddress = Paths::Colored(id);
+  auto sources = Textures::Sources::ForRegionsOf(*_picture.level);
+  sources.gridTexture = patterns.currentPattern();
   co_await WhenAll({
       _textureManager.Init(specific, std::move(sources)),
       _view.gameViewOutlineRenderer.Init(content::Url(Paths::Outline(id)), specific, isV2Zip),
@@ -150,10 +122,9 @@ Task<> PictureLoader::InitRenderers() {
                                 .filled = _textureManager.GetTexture(Textures::kFilled),
                                 .grid = _textureManager.GetTexture(Textures::kGrid),
                                 .gridScale = static_cast<float>(patterns.currentConfig().scale)};
-  _regionsBuilt = _view.pictureRegionRenderer.Init(
-      _picture.model.regions, specific, _picture.rendererSize, textures,
-      _textureManager.GetData(Textures::kStencil), isV2Zip);
-  co_await _regionsBuilt;
+  co_await _view.pictureRegionRenderer.Init(_picture.model.regions, specific, _picture.rendererSize,
+                                            textures, _textureManager.GetData(Textures::kStencil),
+                                            isV2Zip);
   _view.gameplaySaver.Init(specific, _picture.rendererSize, textures.stencil, textures.filled,
                            _view.gameViewOutlineRenderer.outlineTextureForSave(),
                            _view.pictureRegionRenderer.mesh());
@@ -172,6 +143,7 @@ void PictureLoader::RestoreFills() {
     if (found == regions.end() || found->second.filled() || !found->second.plan) continue;
     _picture.MarkFilled(found->second);
   }
+  _picture.user_PaintColor_count = _picture.operationRecord.totalOperation();
   _view.progress.SetValue(_picture.percent());
 }
 

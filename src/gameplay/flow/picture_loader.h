@@ -30,7 +30,6 @@ class PictureLoader : public Owner {
   OpenPicture& _picture;
   const GameViewLayout& _view;
   GameViewTextureManager _textureManager;
-  Task<> _regionsBuilt;
 };
 
 }  // namespace tessaly::gameplay

@@ -1,6 +1,5 @@
 #include "gameplay/hud/game_view_use_item_button.h"
 
-#include "content/player/item_storage.h"
 #include "economy/privileges/privilege_service.h"
 #include "engine/tween/tweens.h"
 #include "frame/boot/bootstrap.h"
@@ -8,15 +7,12 @@
 #include "frame/events/events.h"
 #include "frame/framework.h"
 #include "gameplay/hud/hud_messages.h"
+#include "gameplay/items/item_stock.h"
 
 namespace tessaly::gameplay {
 namespace {
 
 constexpr float kPulseStepSeconds = 0.3f;
-
-content::ItemStorage::ItemProxy& StockOf(ItemType type) {
-  return Framework::Model<content::ItemStorage>().GetProxy(type);
-}
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace {
 constexpr float kMinBarWidth = 55;
 constexpr float kBarHeight = 10;
 constexpr float kGiftDrop = 17;
-constexpr Vec2 kTipSize{68, 36};
+constexpr Vec2 kPillSize{68, 36};
 
 Node& AddGiftIcon(Node& root) {
   Node& gift = ui::Group(root, "GiftMarker", ui::At(Anchor::kTopLeft, Vec2(0), Vec2(44)));
@@ -20,12 +20,13 @@ Node& AddGiftIcon(Node& root) {
   return gift;
 }
 
-/// It covers the whole of the shortest bar.
-Text& AddTip(Node& bar) {
-  const Vec2 overhang((kTipSize.x - kMinBarWidth) / 2, 0);
-  Node& tip = ui::Group(bar, "Tip", ui::At(Anchor::kRight, overhang, kTipSize));
-  ui::Box(tip, "Face", ui::Fill(), theme::kAccent, theme::kPillRadius);
-  return ui::Label(tip, "Percent", ui::Fill(), "", theme::kHeading.Sized(22).Tinted(theme::kWhite));
+/// It covers the whole of the shortest bar, so the bar seems to grow out of it.
+Text& AddPercent(Node& root) {
+  const Vec2 overhang(kMinBarWidth - kPillSize.x + 4, 0);
+  Node& pill = ui::Group(root, "Pill", ui::At(Anchor::kLeft, overhang, kPillSize));
+  ui::Box(pill, "Face", ui::Fill(), theme::kAccent, theme::kPillRadius);
+  return ui::Label(pill, "Percent", ui::Fill(), "",
+                   theme::kHeading.Sized(22).Tinted(theme::kWhite));
 }
 
 Node& AddBand(Node& root, std::string name, const ui::Placement& place, Color color) {
@@ -38,9 +39,9 @@ GamplayProgresser::GamplayProgresser(Node& node)
     : Component(node),
       _backGround(
           AddBand(node, "Track", ui::Top(kGiftDrop - kBarHeight / 2, kBarHeight), theme::kDivider)),
-      _giftIcon(AddGiftIcon(node)),
       _bar(AddBand(node, "Bar", ui::At(Anchor::kLeft, Vec2(0), Vec2(0)), theme::kAccent)),
-      _text(AddTip(_bar)) {
+      _text(AddPercent(node)),
+      _giftIcon(AddGiftIcon(node)) {
   node.SetHeight(2 * kGiftDrop);
   _text.SetFont(node.Add<images::AtlasFontBuilder>().atlasFont());
   SetValue(0);

@@ -5,8 +5,8 @@
 
 namespace tessaly::gameplay {
 
-/// The picture's progress, as a bar as wide as its node. The percentage rides on the bar's tip, and
-/// a marker ahead of it can show where the gift waits.
+/// The picture's progress, as a bar as wide as its node. The percentage stands at its start, clear
+/// of the marker that can show where the gift waits.
 class GamplayProgresser final : public Component {
  public:
   explicit GamplayProgresser(Node& node);
@@ -21,9 +21,9 @@ class GamplayProgresser final : public Component {
 
  private:
   Node& _backGround;
-  Node& _giftIcon;
   Node& _bar;
   Text& _text;
+  Node& _giftIcon;
   int _value = 0;
 };
 

@@ -1,11 +1,11 @@
 #include "gameplay/items/item_desk.h"
 
-#include "content/player/item_storage.h"
 #include "economy/ads/advertisement_service.h"
 #include "economy/privileges/privilege_service.h"
 #include "frame/events/events.h"
 #include "frame/framework.h"
 #include "gameplay/hud/animation_controllor.h"
+#include "gameplay/items/item_stock.h"
 #include "gameplay/palette/picture_group_list_view.h"
 
 namespace tessaly::gameplay {
@@ -13,10 +13,6 @@ namespace {
 
 /// What the reports call an item.
 std::string SourceOf(ItemType type) { return type == ItemType::AutoFill ? "oil" : "1hint"; }
-
-content::ItemStorage::ItemProxy& StockOf(ItemType type) {
-  return Framework::Model<content::ItemStorage>().GetProxy(type);
-}
 
 /// This is no work of the picture: the item arrives also if the player leaves while it flies.
 Task<> AddToStock(AnimationControllor& animation, ItemType type) {

@@ -38,30 +38,29 @@ Region* ColorSampler::SampleRing(Int2 center, int ring) const {
 
   for (const int y : {bottom, top}) {
     for (const int x : {left, right}) {
-      if (Region* region = Walk({center.x, y}, {x, y})) return region;
+      if (Region* region = HorizontalLoop(center.x, x, y)) return region;
     }
   }
   for (const int x : {left, right}) {
     for (const int y : {bottom, top}) {
-      if (Region* region = Walk({x, center.y}, {x, y})) return region;
+      if (Region* region = VerticalLoop(center.y, y, x)) return region;
     }
   }
   return nullptr;
 }
 
-/// Along a row or a column. The start is always sampled; the end only if it is the start.
 Region* ColorSampler::Walk(Int2 start, Int2 end) const {
   const Int2 step(Sign(end.x - start.x), Sign(end.y - start.y));
   Int2 position = start;
   do {
-    if (Region* region = DoCompare(position)) return region;
+    if (Region* region = DoCompare(position.x, position.y)) return region;
     position += step;
   } while (position != end);
   return nullptr;
 }
 
-Region* ColorSampler::DoCompare(Int2 position) const {
-  const int index = _renderer.stencil()->RegionAt(position.x, position.y);
+Region* ColorSampler::DoCompare(int x, int y) const {
+  const int index = Stencil::KeyOf(_renderer.GetStencilColor(x, y));
   const auto found = index == Stencil::kNoRegion ? _areas->end() : _areas->find(index);
   if (found == _areas->end()) return nullptr;
 

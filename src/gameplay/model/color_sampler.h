@@ -23,8 +23,11 @@ class ColorSampler {
 
  private:
   Region* SampleRing(Int2 center, int ring) const;
+  /// These sample the start in any case, and the end only if it is the start.
+  Region* HorizontalLoop(int start, int end, int y) const { return Walk({start, y}, {end, y}); }
+  Region* VerticalLoop(int start, int end, int x) const { return Walk({x, start}, {x, end}); }
   Region* Walk(Int2 start, Int2 end) const;
-  Region* DoCompare(Int2 position) const;
+  Region* DoCompare(int x, int y) const;
 
   const PictureRegionRenderer& _renderer;
   RegionMap* _areas = nullptr;

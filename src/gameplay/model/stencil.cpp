@@ -29,8 +29,13 @@ void GrowByOnePixel(Bitmap& pixels, std::vector<Int2>& gaps, int firstIndex) {
 
 }  // namespace
 
+int Stencil::KeyOf(Color color) {
+  return color.a == 0 ? kNoRegion : RoundToInt(color.g * 255) << 8 | RoundToInt(color.b * 255);
+}
+
 Color Stencil::GetStencilColor(int x, int y) const {
-  const std::uint8_t* pixel = PixelAt(x, y);
+  if (x < 0 || x >= _pixels.width || y < 0 || y >= _pixels.height) return {0, 0, 0, 0};
+  const std::uint8_t* pixel = _pixels.At(x, _pixels.height - 1 - y);
   return Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 
@@ -47,12 +52,6 @@ std::optional<Bitmap> Stencil::WithGapsClosed(int firstIndex) const {
   Bitmap closed = _pixels;
   for (int round = 0; round < kGrowthPixels; ++round) GrowByOnePixel(closed, gaps, firstIndex);
   return closed;
-}
-
-const std::uint8_t* Stencil::PixelAt(int x, int y) const {
-  static constexpr std::uint8_t kClear[Bitmap::kChannels] = {};
-  const bool inside = x >= 0 && x < _pixels.width && y >= 0 && y < _pixels.height;
-  return inside ? _pixels.At(x, _pixels.height - 1 - y) : kClear;
 }
 
 }  // namespace tessaly::gameplay

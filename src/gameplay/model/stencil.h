@@ -27,13 +27,13 @@ class Stencil {
   static constexpr int KeyOf(const std::uint8_t* pixel) {
     return pixel[3] == 0 ? kNoRegion : pixel[1] << 8 | pixel[2];
   }
+  static int KeyOf(Color color);
 
   const Bitmap& pixels() const { return _pixels; }
   Int2 size() const { return {_pixels.width, _pixels.height}; }
 
-  /// In both, `y` counts from the bottom, and all outside the image is clear.
+  /// `y` counts from the bottom, and all outside the image is clear.
   Color GetStencilColor(int x, int y) const;
-  int RegionAt(int x, int y) const { return KeyOf(PixelAt(x, y)); }
 
   /// A copy to draw with, in which the regions have grown a little into the pixels that belong to
   /// none. Some packages leave those under the lines, where a fill would otherwise stop short of
@@ -42,8 +42,6 @@ class Stencil {
   std::optional<Bitmap> WithGapsClosed(int firstIndex) const;
 
  private:
-  const std::uint8_t* PixelAt(int x, int y) const;
-
   Bitmap _pixels;
 };
 

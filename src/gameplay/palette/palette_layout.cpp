@@ -2,6 +2,7 @@
 
 #include "engine/scene/rect_mask.h"
 #include "engine/scene/stage.h"
+#include "frame/boot/app_facts.h"
 #include "gameplay/hud/click_particle_controllor.h"
 #include "gameplay/palette/picture_group_list_view.h"
 #include "shell/mesh/general_replicator.h"
@@ -21,9 +22,8 @@ constexpr float kRingSize = 114;
 constexpr float kDiscSize = 88;
 
 Node& AddBar(Node& parent) {
-  const Vec2 screen = Stage::Get().screenSize();
   Node& bar = ui::Group(parent, "PaletteBar",
-                        screen.x > screen.y
+                        AppFacts::IsLandscape()
                             ? ui::At(Anchor::kBottom, Vec2(0), {kLandscapeWidth, kStripHeight})
                             : ui::Bottom(0, kStripHeight));
   Node& tray = ui::Card(bar, "Tray", ui::Fill({.bottom = -kTraySkirt}), 36);
@@ -83,12 +83,13 @@ SwatchLayout SwatchLayout::Build(Node& root, int number, std::string_view font) 
   AddDisc(root, "Gap", kDiscSize + 8);
   AddDisc(root, "Rim", kDiscSize + 2, theme::kShadow);
   auto& colorPalette = AddDisc(root, "Disc", kDiscSize);
-  auto& text = AddPiece<shell::VerticesAccessibleText>(
-      root, "Number", kDiscSize, std::to_string(number), number < 100 ? 42.0f : 36.0f, Color{}, font);
+  auto& text =
+      AddPiece<shell::VerticesAccessibleText>(root, "Number", kDiscSize, std::to_string(number),
+                                              number < 100 ? 42.0f : 36.0f, Color{}, font);
 
   Node& holder = root.AddChild("BurstHolder");
-  auto& burst =
-      holder.AddChild("Burst").Add<ClickParticleControllor>(ClickParticleControllor::Shower(), 0.1f);
+  auto& burst = holder.AddChild("Burst").Add<ClickParticleControllor>(
+      ClickParticleControllor::Shower(), 0.1f);
   return {background, progresser, colorPalette, text, holder, burst};
 }
 

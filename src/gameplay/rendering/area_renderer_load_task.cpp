@@ -2,14 +2,11 @@
 
 #include "engine/async/wait.h"
 #include "engine/core/log.h"
-#include "engine/core/scope_guard.h"
 #include "frame/util/timing_service.h"
 #include "gameplay/rendering/quad_indices.h"
 
 namespace tessaly::gameplay {
 namespace {
-
-constexpr const char* kBoxesBlock = "Get stencil Box";
 
 struct Geometry {
   std::vector<RegionVertex> vertices;
@@ -26,7 +23,11 @@ struct AreaRendererLoadTask::Input {
   StencilPtr stencil;
   bool isV2Zip;
   std::vector<RegionConfig> records;  ///< By ascending index.
-  std::unordered_map<int, Color> groupColors;
+  struct Colors {
+    Color paint, key;
+  };
+  /// Of the regions that have a group.
+  std::unordered_map<int, Colors> colors;
 
   std::vector<BoundingBoxData> FindBoxes() const {
     return isV2Zip ? BoxesFromRecords(records, stencilSize)
@@ -34,14 +35,13 @@ struct AreaRendererLoadTask::Input {
   }
 
   void AppendQuad(std::vector<RegionVertex>& vertices, const BoundingBoxData& box,
-                  Color color) const {
-    const Color key = Stencil::ColorOf(box.index);
+                  const Colors& region) const {
     for (const Vec2& corner : box.Corners(stencilSize)) {
       const Vec2 position = TranslatePoint(corner, stencilSize, rendererSize);
       vertices.push_back({.pos = Vec3(position, 0),
-                          .apply = color,
+                          .apply = region.paint,
                           .uv = position / rendererSize,
-                          .stencil = {key.g, key.b},
+                          .stencil = {region.key.g, region.key.b},
                           .center = TranslatePoint(box.center(), stencilSize, rendererSize)});
     }
   }
@@ -49,10 +49,10 @@ struct AreaRendererLoadTask::Input {
   Geometry GenGeometry(const std::vector<BoundingBoxData>& boxes) const {
     Geometry geometry;
     for (const BoundingBoxData& box : boxes) {
-      const auto color = groupColors.find(box.index);
-      if (color == groupColors.end()) continue;
+      const auto region = colors.find(box.index);
+      if (region == colors.end()) continue;
       const int start = static_cast<int>(geometry.vertices.size());
-      AppendQuad(geometry.vertices, box, color->second);
+      AppendQuad(geometry.vertices, box, region->second);
       geometry.areas[box.index] = {
           .vertexStart = start, .vertexEnd = start + kQuadCorners, .box = box};
     }
@@ -68,7 +68,7 @@ AreaRendererLoadTask::AreaRendererLoadTask(const content::RenderSpecification& r
                                        std::move(stencilColors), isV2Zip);
   for (const auto& [index, region] : regions) {
     input->records.push_back(region.data);
-    if (region.plan) input->groupColors[index] = region.plan->color;
+    if (region.plan) input->colors[index] = {region.plan->color, region.stencilColor()};
   }
   _loadTask = ExecuteLoad(std::move(input));
 }
@@ -90,8 +90,7 @@ Task<AreaRendererLoadState> AreaRendererLoadTask::ExecuteLoad(std::shared_ptr<co
 
 Task<std::vector<BoundingBoxData>> AreaRendererLoadTask::GenBBoxes(
     std::shared_ptr<const Input> input) {
-  TimingService::BeginBlock(kBoxesBlock);
-  const ScopeGuard endBlock([] { TimingService::EndBlock(kBoxesBlock); });
+  const TimedBlock timed("Get stencil Box");
   co_return co_await RunOnPool([input] { return input->FindBoxes(); });
 }
 

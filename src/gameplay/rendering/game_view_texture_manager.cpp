@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/pictures/picture_resource_path_helper.h"
 #include "engine/async/wait.h"
 #include "engine/core/log.h"
 #include "engine/core/scope_guard.h"
@@ -54,6 +55,15 @@ Texels TexelsOf(const Stencil& stencil, bool isV2Zip) {
 }
 
 }  // namespace
+
+GameViewTextureManager::Sources GameViewTextureManager::Sources::ForRegionsOf(
+    const content::PictureData& picture) {
+  using Paths = content::PictureResourcePathHelper;
+  Sources sources{.stencilFileAddress = Paths::Stencil(picture.id),
+                  .isV2Zip = picture.localZipisV2()};
+  if (picture.isColored()) sources.filledFileAddress = Paths::Colored(picture.id);
+  return sources;
+}
 
 Task<> GameViewTextureManager::Init(content::RenderSpecification imageRenderSpecific,
                                     Sources sources) {

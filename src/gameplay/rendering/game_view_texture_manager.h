@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/pictures/render_specification.h"
+#include "content/pictures/picture_data.h"
 #include "engine/async/task.h"
 #include "engine/render/texture.h"
 #include "gameplay/model/stencil.h"
@@ -30,6 +30,9 @@ class GameViewTextureManager : public Owner {
 
   /// An image without an address is skipped.
   struct Sources {
+    /// The stencil, and the coloured image if the picture has one.
+    static Sources ForRegionsOf(const content::PictureData& picture);
+
     std::optional<std::string> outlineFileAddress;
     std::optional<std::string> stencilFileAddress;
     std::optional<std::string> filledFileAddress;

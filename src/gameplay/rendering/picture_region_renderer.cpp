@@ -19,6 +19,16 @@ constexpr float kSplatterFadeInRate = 4;
 /// Beyond this many changed quads, one upload of them all is the cheaper.
 constexpr std::size_t kMaxSeparateUploads = 256;
 
+/// Whoever clears the renderer in the middle of a build has usually stopped waiting for it, and
+/// that is no unhandled error. A build that fails of itself has logged why.
+Task<> ExcuseFailure(Task<> init) {
+  try {
+    co_await init;
+  } catch (const GameViewAreaRendererException&) {
+    co_return;
+  }
+}
+
 }  // namespace
 
 PictureRegionRenderer::PictureRegionRenderer(Node& node) : MeshGraphic(node) {
@@ -32,7 +42,9 @@ Task<> PictureRegionRenderer::Init(const RegionMap& regions,
   Clear();
   _loadTask = std::make_shared<AreaRendererLoadTask>(renderSpecific, rendererSize, stencilColors,
                                                      regions, isV2Zip);
-  return Show(_loadTask, rendererSize, std::move(textures), std::move(stencilColors));
+  Task<> shown = Show(_loadTask, rendererSize, std::move(textures), std::move(stencilColors));
+  ExcuseFailure(shown).Detach();
+  return shown;
 }
 
 Task<> PictureRegionRenderer::Show(std::shared_ptr<AreaRendererLoadTask> build, Vec2 rendererSize,

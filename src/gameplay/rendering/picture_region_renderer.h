@@ -66,6 +66,8 @@ class PictureRegionRenderer final : public MeshGraphic {
   /// Null, and zero, while no picture is shown.
   const StencilPtr& stencil() const { return _stencilColors; }
   Vec2 stencilSize() const { return _stencilColors ? Vec2(_stencilColors->size()) : Vec2(0); }
+  /// Of the picture that is shown, with `y` counted from its bottom.
+  Color GetStencilColor(int x, int y) const { return _stencilColors->GetStencilColor(x, y); }
 
   void Draw(Batcher& batcher, const DrawState& state) override;
 

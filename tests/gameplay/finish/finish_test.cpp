@@ -323,7 +323,7 @@ TEST_F(Finish, AFailedCompositionNeverPassesOnAnEarlierPicture) {
     const test::FailingWrite fullDisk(1, "temp_result");
     Tap("LevelClearSave");
   }
-  std::filesystem::remove(Paths::Wallpaper(picture->id));
+  platform::WriteFileAtomically(Paths::Wallpaper(picture->id), "no image");
   Tap("LevelClearShare");
 
   EXPECT_THAT(events.All<ShowToastMessage>(),
@@ -334,6 +334,25 @@ TEST_F(Finish, AFailedCompositionNeverPassesOnAnEarlierPicture) {
   EXPECT_FALSE(std::filesystem::exists(AlbumFile(picture)));
   EXPECT_EQ(launcher->opened.size(), 1);
   EXPECT_FALSE(popups().blocking());
+}
+
+TEST_F(Finish, APictureThatHasLeftTheCacheIsDrawnAnewToBeSaved) {
+  for (const std::string_view id : {sample::kStarterPictureId, kWallpaperId}) {
+    const PicturePtr picture = Complete(id);
+    std::filesystem::remove_all(platform::Path(Paths::Wallpaper(id)).parent_path());
+    Open(picture);
+    Tap("LevelClearSave");
+    RunUntil([&] {
+      return exists(AlbumFile(picture)) && screens->levelClear->currentFrame()->isReady();
+    });
+
+    const Bitmap saved = platform::DecodePng(platform::ReadExistingFile(AlbumFile(picture)));
+    const Vec2 size(saved.width, saved.height);
+    for (const test::Spot& spot : test::SpotsOf(*picture->progressData)) {
+      EXPECT_TRUE(LooksLike(PixelAt(saved, spot.place * size), spot.color));
+    }
+    popups().Pop();
+  }
 }
 
 TEST_F(Finish, ARefusalOfTheGalleryIsToldAndOneOfTheShareSheetIsNot) {

@@ -99,6 +99,15 @@ TEST_F(Items, ABucketWithFewRegionsLeftFinishesThePicture) {
   EXPECT_EQ(stock(ItemType::AutoFill), 1);
 }
 
+TEST_F(Items, TheReportedFillsCountTapsButNotTheBucket) {
+  Start();
+  driver().Tap("Bucket");
+  RunSeconds(8);
+  Paint(1);
+  EXPECT_EQ(fills(), 11);
+  EXPECT_EQ(events.Last<Status_FilledArea>().times, 1);
+}
+
 TEST_F(Items, ABucketEndsWithItsPicture) {
   Start();
   driver().Tap("Bucket");

@@ -64,21 +64,24 @@ TEST(OperationRecord, GoesOnFromTheSavedOrder) {
   EXPECT_THAT(record.currentHistory(), ElementsAre(7, 2, 5, 1));
 }
 
+int RegionAt(const Stencil& stencil, int x, int y) {
+  return Stencil::KeyOf(stencil.GetStencilColor(x, y));
+}
+
 TEST(Stencil, NamesRegionsByGreenAndBlueWithRowsFromTheBottom) {
   const Stencil stencil = StencilOf({{0, 65535}, {256, -1}});
-  EXPECT_EQ(stencil.RegionAt(0, 1), 0);
-  EXPECT_EQ(stencil.RegionAt(1, 1), 65535);
-  EXPECT_EQ(stencil.RegionAt(0, 0), 256);
+  EXPECT_EQ(RegionAt(stencil, 0, 1), 0);
+  EXPECT_EQ(RegionAt(stencil, 1, 1), 65535);
+  EXPECT_EQ(RegionAt(stencil, 0, 0), 256);
   for (const Int2& none : {Int2(1, 0), Int2(-1, 0), Int2(2, 0), Int2(0, 2)}) {
-    EXPECT_EQ(stencil.RegionAt(none.x, none.y), Stencil::kNoRegion);
+    EXPECT_EQ(RegionAt(stencil, none.x, none.y), Stencil::kNoRegion);
   }
-  EXPECT_EQ(stencil.GetStencilColor(0, 0).g, Stencil::ColorOf(256).g);
 }
 
 TEST(Stencil, RegionsMeetUnderALineButDoNotFloodABlankArea) {
   const Stencil closed(StencilOf({{1, 0, -1, -1, 0, 2, -1, -1, -1, -1}}).WithGapsClosed(1).value());
   std::vector<int> row;
-  for (int x = 0; x < 10; ++x) row.push_back(closed.RegionAt(x, 0));
+  for (int x = 0; x < 10; ++x) row.push_back(RegionAt(closed, x, 0));
   EXPECT_THAT(row, ElementsAre(1, 1, 1, 2, 2, 2, 2, 2, 2, -1));
 }
 
