@@ -162,12 +162,13 @@ TEST_F(Finish, AReplayTakesTenGroupsASecondButNeverMoreThanSixSeconds) {
     std::optional<float> reportedProgress;
   };
   const PicturePtr picture = Complete();
+  Open(picture);
+  RunUntil([&] { return frame().isPlaying(); });
   for (const auto& [groups, seconds, progress] : {Case{12, 1.2f}, {30, 3, 50}, {600, 6, 25}}) {
     SCOPED_TRACE(groups);
     picture->progressData->groupConfigs.resize(groups, {.color = "#000000"});
     events.Clear();
-    popups().PushType(PopupType::GameFinish,
-                      shell::EnterGame{.level = picture, .location = ViewType::DailyView});
+    frame().LoadReplay(picture->progressData, ViewType::DailyView);
     RunUntil([&] { return frame().isPlaying(); });
     RunSeconds(seconds - 0.1f);
     EXPECT_TRUE(frame().isPlaying());
