@@ -11,8 +11,16 @@
 namespace tessaly::inline engine {
 
 void SceneRenderer::Render(Stage& stage) {
-  Gpu::Get().SetDryRun(_skipPixels);
-  const ScopeGuard restore([] { Gpu::Get().SetDryRun(false); });
+  if (!_skipPixels) return Draw(stage);
+
+  // The driver holds on to a deleted texture until it has been given another frame.
+  Gpu& gpu = Gpu::Get();
+  gpu.SetDryRun(!gpu.releaseQueue()->TakeTextureDeleted());
+  glEnable(GL_RASTERIZER_DISCARD);
+  const ScopeGuard restore([&gpu] {
+    glDisable(GL_RASTERIZER_DISCARD);
+    gpu.SetDryRun(false);
+  });
   Draw(stage);
 }
 

@@ -59,7 +59,7 @@ std::string DetailJson(const std::vector<Region>& regions, int width, int height
                      fmt::join(groups, ";"), fmt::join(entries, ";"));
 }
 
-Raster Stencil(const RegionMap& map, Raster canvas) {
+Raster Stencil(RegionMap map, Raster canvas) {
   std::ranges::transform(map.owners, canvas.pixels.begin(),
                          [](int owner) { return 0xFF000000 | (owner + 1); });
   return canvas;
@@ -73,25 +73,25 @@ std::string MakePackage(const Picture& picture, PackageVersion version, std::str
   const int width = picture.wallpaper() ? kWallpaperWidth : kSquareSide;
   const int height = picture.wallpaper() ? kWallpaperHeight : kSquareSide;
 
-  // The player is waiting, so the images are made side by side.
+  // The player is waiting, so the images are drawn side by side.
   auto colored = std::async(picture.colored() ? std::launch::async : std::launch::deferred, [&] {
     return EncodeWebP(Render(drawing, width, height, {.shaded = true, .lineScale = 0}),
                       Fidelity::Lossy);
   });
   auto mapping = std::async(std::launch::async, [&] { return MapShapes(drawing, width, height); });
-  const Raster outline = Render(drawing, kSquareSide, kSquareSide, {.color = 0});
-  auto origin = std::async(std::launch::async, [&] {
-    return version == PackageVersion::PdfOutline ? OutlinePdf(drawing)
-                                                 : EncodeWebP(outline, Fidelity::Exact);
-  });
+  Raster outline = Render(drawing, kSquareSide, kSquareSide, {.color = 0});
   ShapeMap shapes = mapping.get();
-  const RegionMap map = FindRegions(shapes, outline, kMinClearance * width / Drawing::kWidth);
+  RegionMap map = FindRegions(shapes, outline, kMinClearance * width / Drawing::kWidth);
 
   std::map<std::string, std::string> files;
   files["detail.json"] = DetailJson(map.regions, width, height);
-  files[id + "_region"] = EncodeWebP(Stencil(map, std::move(shapes.raster)), Fidelity::Exact);
-  files[id + "_origin"] = origin.get();
+  Raster stencil = Stencil(std::move(map), std::move(shapes.raster));
   if (picture.colored()) files[id + "_colored"] = colored.get();
+  // These two go one after the other, because each takes the encoder 50 MB of the game's memory.
+  files[id + "_region"] = EncodeWebP(std::move(stencil), Fidelity::Exact);
+  files[id + "_origin"] = version == PackageVersion::PdfOutline
+                              ? OutlinePdf(drawing)
+                              : EncodeWebP(std::move(outline), Fidelity::Exact);
   return EncodeZip(files, platform::Md5Hex(id + std::string(salt)));
 }
 

@@ -1,8 +1,17 @@
 #include "engine/render/gl/gpu.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace tessaly::inline engine {
+namespace {
+
+bool DrawsInSoftware() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer && std::string_view(renderer).starts_with("llvmpipe");
+}
+
+}  // namespace
 
 RenderStats RenderStats::Total() { return Gpu::Get().stats(); }
 
@@ -33,6 +42,7 @@ void GpuReleaseQueue::Add(GpuObject::Kind kind, GLuint id) {
 void GpuReleaseQueue::DeleteAll() {
   const std::scoped_lock lock(_mutex);
   for (const auto& [kind, id] : _objects) {
+    _textureDeleted |= kind == GpuObject::Kind::Texture;
     if (kind == GpuObject::Kind::Texture) glDeleteTextures(1, &id);
     if (kind == GpuObject::Kind::Buffer) glDeleteBuffers(1, &id);
     if (kind == GpuObject::Kind::VertexArray) glDeleteVertexArrays(1, &id);
@@ -51,6 +61,9 @@ const Texture& Gpu::white() {
 
 void Gpu::BindTarget(const Texture* target, Int2 size) {
   const GlSection section;
+  // Mesa's software driver opens one more queue for each pass that it has not finished, and a queue
+  // keeps the textures of its last pass alive, deleted or not, until it is needed again.
+  if (DrawsInSoftware()) glFinish();
   if (!_framebuffer) glGenFramebuffers(1, &_framebuffer);
   // Also on the way to the window: a texture that stayed attached could not be freed.
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);

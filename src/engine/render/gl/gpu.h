@@ -23,8 +23,11 @@ class GpuReleaseQueue {
   void Add(GpuObject::Kind kind, GLuint id);
   /// Main thread.
   void DeleteAll();
+  /// Whether a texture has been deleted since the last call. Main thread.
+  bool TakeTextureDeleted() { return std::exchange(_textureDeleted, false); }
 
  private:
+  bool _textureDeleted = false;
   std::mutex _mutex;
   std::vector<std::pair<GpuObject::Kind, GLuint>> _objects;
 };
