@@ -126,7 +126,7 @@ TEST_F(SettingsJourney, RemoteDefaultsThatComeLateReachOnlyTheUntouchedSwitches)
 }
 
 TEST_F(SettingsJourney, RowsLeadToThePatternsTheRatingAndTheLinksThatAreSet) {
-  LaunchToLibrary(R"({"links": {"support": "", "privacyPolicy": "https://a.example/privacy"}})");
+  LaunchToLibrary(R"({"links": {"privacyPolicy": "https://a.example/privacy"}})");
   OpenSettings();
   EXPECT_EQ(game().Fired<SettingPopupShown>().size(), 1u);
 

@@ -141,14 +141,16 @@ TEST(Preferences, ADamagedStoreIsSetAsideAndANewOneBegun) {
 TEST(Settings, TheUsersFileIsLaidOverTheBuiltInOnes) {
   const TempFolder temp;
   WriteFileAtomically(temp / "config.json", R"({
-    "server": "https://content.example/", "picturesDir": "art", "links": {"support": ""},
+    "server": "https://content.example/", "picturesDir": "art",
+    "links": {"support": "https://help.example"},
     "standIns": {"adRevenue": 1, "conversionData": {"z": 1, "a": null},
                  "remoteConfig": {"text": "a", "number": 2, "record": {"way": 2}}}})");
   const Settings settings = Settings::Load(temp / "config.json");
   EXPECT_EQ(settings.server, "https://content.example");
   EXPECT_EQ(settings.picturesDir, temp / "art");
-  EXPECT_EQ(settings.links.support, "");
-  EXPECT_THAT(settings.links.privacyPolicy, HasSubstr("https://"));
+  EXPECT_EQ(settings.links.support, "https://help.example");
+  EXPECT_EQ(settings.links.privacyPolicy, "");
+  EXPECT_EQ(settings.packageName, "com.orvanta.tessaly");
   EXPECT_EQ(settings.standIns.adRevenue, 1);
   EXPECT_EQ(settings.standIns.conversionData, R"({"z":1,"a":null})");
   EXPECT_EQ(settings.standIns.remoteConfig,

@@ -8,6 +8,7 @@ namespace {
 using std::chrono::days;
 using std::chrono::hours;
 using std::chrono::minutes;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -93,8 +94,10 @@ TEST_F(MilestonesTest, RetentionFollowsTheDaysSinceInstall) {
     Fire(DailyStartup{});
     return TakeReports();
   };
+  Fire(DailyStartup{});
   EXPECT_THAT(startAfter(days(1)), IsSupersetOf({"AF retention_2", "FB fb_mobile_2nd_retention"}));
-  EXPECT_THAT(startAfter(days(1)), IsSupersetOf({"AF retention_3", "FB fb_mobile_3rd_retention"}));
+  EXPECT_THAT(startAfter(days(1)),
+              AllOf(Contains("FB fb_mobile_3rd_retention"), Not(Contains("AF retention_3"))));
   EXPECT_THAT(startAfter(days(1)), Not(Contains(HasSubstr("retention"))));
   EXPECT_THAT(
       startAfter(days(26)),
@@ -103,9 +106,11 @@ TEST_F(MilestonesTest, RetentionFollowsTheDaysSinceInstall) {
                     R"("screen_resolution":"750 x 1334 @ 60Hz","days_since_install":"27"})"}));
 }
 
-TEST_F(MilestonesTest, TheThirdDayIsNotRetainedWithoutTheSecond) {
+TEST_F(MilestonesTest, TheThirdDayIsRetainedAfterMissingTheSecond) {
+  Fire(DailyStartup{});
   LaunchAfter(days(2));
-  EXPECT_THAT(ReportsOf(DailyStartup{}), Not(Contains(HasSubstr("retention"))));
+  EXPECT_THAT(ReportsOf(DailyStartup{}),
+              IsSupersetOf({"F retention_3", "T retention_3", "AF retention_3"}));
 }
 
 TEST_F(MilestonesTest, OnlyTheFirstShareOrSaveIsAMilestone) {

@@ -167,9 +167,9 @@ TEST_F(ReportsTest, PurchasesAreReportedByTheKindOfTheirContract) {
   const auto plan = itemOf(economy::PurchaseType::Subscribe);
   const auto unknown = itemOf(economy::PurchaseType::Unknown);
   const std::string done =
-      R"(F click_store_purchase {"goods":"g","result":"1","reason":"","money":"$1.99"})";
+      R"(F click_store_purchase {"goods":"g","result":"1","reason":null,"money":"$1.99"})";
   const std::string open =
-      R"(F click_store_purchase {"goods":"g","result":"2","reason":"","money":"$1.99"})";
+      R"(F click_store_purchase {"goods":"g","result":"2","reason":null,"money":"$1.99"})";
   Check({
       {IAPPurchaseExecuted{.item = &hints, .isClick = true},
        {open, R"(T store_click_purchase {"content":"g"})"}},

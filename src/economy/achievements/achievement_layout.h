@@ -9,7 +9,7 @@ struct AchievementLayout {
 
   Node& scrollViewContent;
   shell::GalleryViewHeaderBackground& headerBackground;
-  /// It does nothing yet.
+  /// The popup gives it its behaviour.
   Node& closeButton;
 };
 

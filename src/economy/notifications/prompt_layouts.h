@@ -11,7 +11,7 @@
 namespace tessaly::economy {
 
 struct UrgeLayout {
-  Text& tips;
+  Text& Text_Tips;
   Image& ring;
   Text& percent;
 };
@@ -23,7 +23,7 @@ void BuildRestartPrompt(Node& root);
 struct RatingLayout {
   static constexpr int kStars = 5;
 
-  CanvasGroup& group;
+  CanvasGroup& Rating;
   /// The golden stars, from the left. Each lies over a pale one that is always there.
   std::array<Node*, kStars> stars;
 };

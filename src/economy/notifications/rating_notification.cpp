@@ -29,7 +29,7 @@ void RatingNotification::SetVisable(bool visable) {
 
 void RatingNotification::Reset() {
   UpdateStars(0);
-  _layout.group.SetAlpha(1);
+  _layout.Rating.SetAlpha(1);
   _timer = 0;
   _result = false;
 }

@@ -65,18 +65,20 @@ Task<> NavigationViewShopButton::Start() {
 }
 
 void NavigationViewShopButton::InitShopButtonConfig() {
-  _pagesWithout = {kMainPages.begin(), kMainPages.end()};
+  for (const ViewType page : kMainPages) _shopButtonConfig[page] = false;
   const Remote_IAPIconShow& config = Framework::globalConfig().remote_IAPIconShow;
   if (config.open != 1) return;
 
   for (int place = 0, rest = config.page; place < kDigitsRead; ++place, rest /= 10) {
     const int digit = rest % 10;
-    if (digit >= 1 && digit <= std::ssize(kMainPages)) _pagesWithout.erase(kMainPages[digit - 1]);
+    if (digit < 1 || digit > std::ssize(kMainPages)) continue;
+    _shopButtonConfig[kMainPages[digit - 1]] = true;
   }
 }
 
 void NavigationViewShopButton::UpdateShopButtonStatus() {
-  const bool shown = !_pagesWithout.contains(_currentViewType) && !IsVip();
+  const auto page = _shopButtonConfig.find(_currentViewType);
+  const bool shown = (page == _shopButtonConfig.end() || page->second) && !IsVip();
   node().SetActive(shown);
   shown ? _particle.Play() : _particle.Stop();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "engine/async/task.h"
 #include "engine/particles/particle_system.h"
@@ -27,8 +27,8 @@ class NavigationViewShopButton final : public shell::PopupTrigger, public IGloba
   void UpdateShopButtonStatus();
 
   ParticleSystem& _particle;
-  /// The main pages that do without it.
-  std::set<ViewType> _pagesWithout;
+  /// Whether it shows, for each of the main pages.
+  std::map<ViewType, bool> _shopButtonConfig;
   ViewType _currentViewType = ViewType::LibraryView;
 };
 

@@ -62,15 +62,16 @@ ShopViewSubscribeShelfItem& ShopLayout::AddSubscribeShelf() const {
 
 ShopViewListShelfItem& ShopLayout::AddHintShelf() const {
   const int columns = PackColumns();
+  const int rows = kHintPacks / columns;
   const Vec2 step{(ShelfWidth() + theme::kGap) / columns, kPackHeight + theme::kGap};
-  const float height =
-      kShelfTitleHeight + step.y * (kHintPacks / columns) - theme::kGap + kShelfNoteHeight;
+  const float height = kShelfTitleHeight + step.y * rows - theme::kGap + kShelfNoteHeight;
   Node& shelf = ui::Group(shelves.node(), "HintShelf", ui::Centered({ShelfWidth(), height}));
   AddShelfTitle(shelf);
 
   std::vector<ShopViewShopItem*> packs;
   for (int tier = 0; tier < kHintPacks; ++tier) {
-    const Vec2 corner{step.x * (tier % columns), -kShelfTitleHeight - step.y * (tier / columns)};
+    const int row = tier / columns;
+    const Vec2 corner{step.x * (tier % columns), -kShelfTitleHeight - step.y * row};
     Node& pack = ui::Group(shelf, "HintPack" + std::to_string(tier + 1),
                            ui::At(Anchor::kTopLeft, corner, step - Vec2(theme::kGap)));
     packs.push_back(&pack.Add<ShopViewSingleBagItemDeliverContractShopItem>(tier));

@@ -12,7 +12,7 @@ struct SubscribeLayout {
   static SubscribeLayout Build(Node& root);
 
   CanvasGroup& group;
-  Node& panel;
+  Node& subscribeScrollRect;
   /// By `SubscribeType`.
   std::array<ShopViewSubscribeItem*, 3> periods;
 };

@@ -15,7 +15,8 @@ ShopModel& Catalogue() { return Framework::Model<ShopModel>(); }
 }  // namespace
 
 SubscribeView::SubscribeView(Node& node, const SubscribeLayout& layout)
-    : ZoomingPopup(node, PopupType::Subscribe, layout.panel, layout.group), _layout(layout) {
+    : ZoomingPopup(node, PopupType::Subscribe, layout.subscribeScrollRect, layout.group),
+      _layout(layout) {
   Handle<SubscribeWeeklyClickEvent>([this] { SetItemSelected(SubscribeType::Weekly); });
   Handle<SubscribeMonthlyClickEvent>([this] { SetItemSelected(SubscribeType::Monthly); });
   Handle<SubscribeYearlyClickEvent>([this] { SetItemSelected(SubscribeType::Yearly); });

@@ -1,5 +1,10 @@
 #include "gameplay/rewards/gift_in_game_popup.h"
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "engine/tween/tweens.h"
 #include "gameplay/rewards/spin.h"
 
@@ -10,11 +15,18 @@ namespace {
 constexpr int kContentInside = 1;
 constexpr int kContentInFront = 4;
 
-/// Rattles the node to and fro, less and less.
-Tween ShakeRotation(Node& node, float seconds, float degrees, float vibrato) {
-  const float swings = std::floor(vibrato * seconds);
-  const auto shake = [&node, degrees, swings](float t) {
-    node.SetRotation(degrees * (1 - t) * std::sin(t * swings * kPi));
+/// Rattles the node to and fro, less and less. Each swing strays from the straight line by up to
+/// `randomness` degrees, and falls short by as much.
+Tween ShakeRotation(Node& node, float seconds, float degrees, float vibrato, float randomness) {
+  std::minstd_rand random(std::random_device{}());
+  std::uniform_real_distribution<float> stray(0, randomness * kPi / 180);
+  std::vector<float> reaches(static_cast<std::size_t>(vibrato * seconds));
+  for (float& reach : reaches) reach = degrees * std::cos(stray(random));
+
+  const auto shake = [&node, reaches](float t) {
+    const float swing = t * static_cast<float>(reaches.size());
+    const float reach = reaches[std::min(static_cast<std::size_t>(swing), reaches.size() - 1)];
+    node.SetRotation(reach * (1 - t) * std::sin(swing * kPi));
   };
   return Tween(node, seconds, shake).SetEase(Ease::Linear);
 }
@@ -102,7 +114,7 @@ void GiftInGamePopup::AppendOpening(const Sequence& show) {
   Node& gift = _parts.gift.node();
   Node& lid = _parts.boxLid.node();
   Node& content = _parts.boxContent;
-  show.Append(ShakeRotation(gift, 0.5f, 10, 15))
+  show.Append(ShakeRotation(gift, 0.5f, 10, 15, 30))
       .Join(TweenScaleY(gift, 0.6f, 0.5f).SetEase(Ease::OutSine))
       .AppendInterval(0.1f);
 

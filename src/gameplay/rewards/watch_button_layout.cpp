@@ -66,13 +66,14 @@ void AddWatchButtons(Node& slot) {
 
 PromotedButtonLayout PromotedButtonLayout::Build(Node& root) {
   return {
-      .group = root.Add<CanvasGroup>(),
-      .background = ui::Art(root, "Rays", ui::Centered({148, 148}), "ui/rays", theme::kGold).node(),
-      .countDown = AddCountDown(root),
-      .hint = AddBulb(root),
-      .number = AddNumber(root),
-      .watch = AddVideoMark(root),
-      .particles = AddSparkles(root),
+      .ButtonStyle1 = root.Add<CanvasGroup>(),
+      .Style1_BackGroundImage =
+          ui::Art(root, "Rays", ui::Centered({148, 148}), "ui/rays", theme::kGold).node(),
+      .Style1_CountDownImage = AddCountDown(root),
+      .Style1_HintImage = AddBulb(root),
+      .Style1_NumberImage = AddNumber(root),
+      .Style1_WatchImage = AddVideoMark(root),
+      .ParticleLong = AddSparkles(root),
   };
 }
 

@@ -14,13 +14,13 @@ void AddWatchButtons(Node& slot);
 struct PromotedButtonLayout {
   static PromotedButtonLayout Build(Node& root);
 
-  CanvasGroup& group;
-  Node& background;
-  Image& countDown;
-  Node& hint;
-  Node& number;
-  Node& watch;
-  ParticleSystem& particles;
+  CanvasGroup& ButtonStyle1;
+  Node& Style1_BackGroundImage;
+  Image& Style1_CountDownImage;
+  Node& Style1_HintImage;
+  Node& Style1_NumberImage;
+  Node& Style1_WatchImage;
+  ParticleSystem& ParticleLong;
 };
 
 }  // namespace tessaly::gameplay

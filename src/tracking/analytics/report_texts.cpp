@@ -31,11 +31,11 @@ constexpr EnumName<GalleryTab> kGalleryTabs[] = {
     {GalleryTab::FavouriteTab, "favorite"},
 };
 
+}  // namespace
+
 std::optional<std::string> UnlessEmpty(std::string_view text) {
   return text.empty() ? std::nullopt : std::optional<std::string>(text);
 }
-
-}  // namespace
 
 std::string MemoryText() { return fmt::format("{}GB", Utils::GetTotalMemoryInGB()); }
 

@@ -4,11 +4,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "frame/enums.h"
 #include "frame/events/payloads.h"
 
 namespace tessaly::tracking {
+
+/// For a parameter that goes without a value when there is nothing to say.
+std::optional<std::string> UnlessEmpty(std::string_view text);
 
 /// "8GB".
 std::string MemoryText();

@@ -182,7 +182,7 @@ void Milestones::CountDailyStart() const {
   const int dailyStart = Prefs().GetInt(kRetentionKey, 1);
   Prefs().SetInt(kRetentionKey, dailyStart + 1);
 
-  // The third day counts only as the second daily start, that is, after one on the second day.
+  // The third day counts only for a player who is back after missing the second.
   const int day = _days.AbsoluteDayNow();
   if (day != 2 || dailyStart == 2) Reach(kRetention, day);
 }
@@ -245,8 +245,9 @@ void Milestones::CountShare(const std::string& newUserReport, const std::string&
   if (_shareCounter == 1 && _days.newUser()) {
     _report.Firebase(newUserReport, {{"pic_id", pictureId}});
   }
-  Reach(kShares, _shareCounter);
 }
+
+void Milestones::ReportShareMilestone() const { Reach(kShares, _shareCounter); }
 
 void Milestones::CountFavourite() { Reach(kFavourites, ++_favouriteCounter); }
 

@@ -35,6 +35,8 @@ class Milestones {
   // These begin again in each run.
   /// Shares and saves count together. `newUserReport` is sent if this is the first of them.
   void CountShare(const std::string& newUserReport, const std::string& pictureId);
+  /// Follows the reports of the share or save that was just counted.
+  void ReportShareMilestone() const;
   void CountFavourite();
   void CountReplay();
 

@@ -37,18 +37,20 @@ void OnGameFinishRedraw(ReportContext& report, const PictureRecordPlayback& repl
 
 void OnPictureShared(ReportContext& report, const PictureShared& share) {
   report.Firebase("end_share", {{"id", share.id}});
+  report.milestones.CountShare("newuser_first_pic_share", share.id);
   report.Thinking("pic_share",
                   {{"id", share.id}, {"origin", Utils::GetLocationString(share.location)}});
-  report.milestones.CountShare("newuser_first_pic_share", share.id);
+  report.milestones.ReportShareMilestone();
 }
 
 void OnPictureSaved(ReportContext& report, const PictureSaved& save) {
   report.Firebase("end_save", {{"id", save.id}});
+  report.milestones.CountShare("newuser_first_pic_save", save.id);
   // Unlike in other reports, "output" is the place and "origin" the result.
   report.Thinking("pic_download", {{"id", save.id},
                                    {"output", Utils::GetLocationString(save.location)},
                                    {"origin", save.succeeded ? "2" : "1"}});
-  report.milestones.CountShare("newuser_first_pic_save", save.id);
+  report.milestones.ReportShareMilestone();
 }
 
 void OnFinishPicContinue(ReportContext& report, const FinishPicContinue& next) {

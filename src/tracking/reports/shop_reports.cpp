@@ -20,7 +20,7 @@ void OnExecuteIAP(ReportContext& report, const IAPPurchaseExecuted& purchase) {
 
   report.Firebase("click_store_purchase", {{"goods", price.id()},
                                            {"result", purchase.succeeded ? "1" : "2"},
-                                           {"reason", purchase.error},
+                                           {"reason", UnlessEmpty(purchase.error)},
                                            {"money", PriceText(price)}});
   if (!singlePurchase) return;
   if (purchase.isClick) {
