@@ -179,6 +179,7 @@ void Batcher::AddMesh(const Mesh& mesh, const Texture* texture, const Material* 
 
 void Batcher::Flush() {
   if (_batch.empty()) return;
+  const GlSection section;  // One for all of it: each costs two system calls.
   _stream.Resize(_batch.size());
   _stream.SetVertices(_batch);
   _batch.clear();
@@ -199,7 +200,8 @@ const Shader& Batcher::ShaderFor(const Material& material, const Needs& needs) {
 
   // Without images, whatever is not a glyph is plain already.
   const bool plain = needs.plain && needs.images;
-  auto& shader = _standardShaders[(needs.images ? 1 : 0) + (needs.glyphs ? 2 : 0) + (plain ? 4 : 0)];
+  auto& shader =
+      _standardShaders[(needs.images ? 1 : 0) + (needs.glyphs ? 2 : 0) + (plain ? 4 : 0)];
   if (!shader) {
     std::string defines;
     if (needs.images) defines += "#define IMAGES\n";

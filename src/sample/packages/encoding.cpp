@@ -26,7 +26,7 @@ std::string EncodePng(const Raster& raster) {
   return std::string(platform::AsText(platform::EncodePng(bitmap)));
 }
 
-std::string EncodeWebP(Raster raster, Fidelity fidelity) {
+std::string EncodeWebP(const Raster& raster, Fidelity fidelity) {
   WebPConfig config;
   WebPPicture picture;
   Require(WebPConfigInit(&config) && WebPPictureInit(&picture), "WebP");
@@ -34,12 +34,13 @@ std::string EncodeWebP(Raster raster, Fidelity fidelity) {
   config.lossless = fidelity == Fidelity::Exact;
   config.quality = config.lossless ? 0 : 92;
   config.method = 0;
+  config.exact = true;  // Then the encoder only reads the pixels.
 
   std::string file;
   picture.use_argb = true;
   picture.width = picture.argb_stride = raster.width;
   picture.height = raster.height;
-  picture.argb = raster.pixels.data();
+  picture.argb = const_cast<std::uint32_t*>(raster.pixels.data());
   picture.custom_ptr = &file;
   picture.writer = [](const std::uint8_t* data, std::size_t size, const WebPPicture* from) {
     static_cast<std::string*>(from->custom_ptr)->append(data, data + size);

@@ -1,8 +1,8 @@
 #include "sample/packages/package.h"
 
 #include <algorithm>
-#include <future>
 #include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -73,25 +73,25 @@ std::string MakePackage(const Picture& picture, PackageVersion version, std::str
   const int width = picture.wallpaper() ? kWallpaperWidth : kSquareSide;
   const int height = picture.wallpaper() ? kWallpaperHeight : kSquareSide;
 
-  // The player is waiting, so the images are drawn side by side.
-  auto colored = std::async(picture.colored() ? std::launch::async : std::launch::deferred, [&] {
-    return EncodeWebP(Render(drawing, width, height, {.shaded = true, .lineScale = 0}),
-                      Fidelity::Lossy);
-  });
-  auto mapping = std::async(std::launch::async, [&] { return MapShapes(drawing, width, height); });
-  Raster outline = Render(drawing, kSquareSide, kSquareSide, {.color = 0});
-  ShapeMap shapes = mapping.get();
-  RegionMap map = FindRegions(shapes, outline, kMinClearance * width / Drawing::kWidth);
-
+  // The server shares the game's memory, and encoding without loss takes 50 MB beside the image. So
+  // the images are made one after the other, and each is let go of as soon as it can be.
   std::map<std::string, std::string> files;
-  files["detail.json"] = DetailJson(map.regions, width, height);
-  Raster stencil = Stencil(std::move(map), std::move(shapes.raster));
-  if (picture.colored()) files[id + "_colored"] = colored.get();
-  // These two go one after the other, because each takes the encoder 50 MB of the game's memory.
-  files[id + "_region"] = EncodeWebP(std::move(stencil), Fidelity::Exact);
+  Raster outline = Render(drawing, kSquareSide, kSquareSide, {.color = 0});
   files[id + "_origin"] = version == PackageVersion::PdfOutline
                               ? OutlinePdf(drawing)
-                              : EncodeWebP(std::move(outline), Fidelity::Exact);
+                              : EncodeWebP(outline, Fidelity::Exact);
+
+  ShapeMap shapes = MapShapes(drawing, width, height);
+  RegionMap map =
+      FindRegions(shapes, std::exchange(outline, {}), kMinClearance * width / Drawing::kWidth);
+  files["detail.json"] = DetailJson(map.regions, width, height);
+  const Raster stencil = Stencil(std::move(map), std::move(shapes.raster));
+  files[id + "_region"] = EncodeWebP(stencil, Fidelity::Exact);
+
+  if (picture.colored()) {
+    files[id + "_colored"] = EncodeWebP(
+        Render(drawing, width, height, {.shaded = true, .lineScale = 0}), Fidelity::Lossy);
+  }
   return EncodeZip(files, platform::Md5Hex(id + std::string(salt)));
 }
 

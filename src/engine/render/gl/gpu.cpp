@@ -63,7 +63,8 @@ void Gpu::BindTarget(const Texture* target, Int2 size) {
   const GlSection section;
   // Mesa's software driver opens one more queue for each pass that it has not finished, and a queue
   // keeps the textures of its last pass alive, deleted or not, until it is needed again.
-  if (DrawsInSoftware()) glFinish();
+  const bool samePass = std::exchange(_target, target) == target && target;
+  if (!samePass && !_dryRun && DrawsInSoftware()) glFinish();
   if (!_framebuffer) glGenFramebuffers(1, &_framebuffer);
   // Also on the way to the window: a texture that stayed attached could not be freed.
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);

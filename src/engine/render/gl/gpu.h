@@ -66,6 +66,7 @@ class Gpu {
   std::shared_ptr<GpuReleaseQueue> _releaseQueue = std::make_shared<GpuReleaseQueue>();
   TexturePtr _white;
   GLuint _framebuffer = 0;
+  const Texture* _target = nullptr;  ///< Only ever compared: it may be gone.
 };
 
 /// Books the time for which it lives as spent in the driver. Sections nest.
