@@ -17,7 +17,9 @@ class ShelfPacker {
   std::optional<Int2> Place(Int2 size);
 
   /// How much of the height has been given to shelves.
-  int usedHeight() const { return _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height; }
+  int usedHeight() const {
+    return _shelves.empty() ? 0 : _shelves.back().y + _shelves.back().height;
+  }
 
  private:
   struct Shelf {

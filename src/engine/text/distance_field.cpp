@@ -79,8 +79,8 @@ void Outline::CubicTo(Vec2 control1, Vec2 control2, Vec2 end) {
   for (int step = 1; step <= steps; ++step) {
     const float t = static_cast<float>(step) / static_cast<float>(steps);
     const Vec2 middle = Lerp(control1, control2, t);
-    const Vec2 next = Lerp(Lerp(Lerp(start, control1, t), middle, t),
-                           Lerp(middle, Lerp(control2, end, t), t), t);
+    const Vec2 next =
+        Lerp(Lerp(Lerp(start, control1, t), middle, t), Lerp(middle, Lerp(control2, end, t), t), t);
     if (next != _pen) _edges.push_back({_pen, next});
     _pen = next;
   }
@@ -103,7 +103,8 @@ DistanceField::DistanceField(const Outline& outline, int margin) {
   for (int y = 0; y < size.y; ++y) {
     for (int x = 0; x < size.x; ++x) {
       float& value = values[y * size.x + x];
-      value = rows.Contains(Vec2(origin + Int2(x, y)) + 0.5f) ? std::sqrt(value) : -std::sqrt(value);
+      value =
+          rows.Contains(Vec2(origin + Int2(x, y)) + 0.5f) ? std::sqrt(value) : -std::sqrt(value);
     }
   }
 }

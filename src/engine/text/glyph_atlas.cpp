@@ -8,7 +8,8 @@ std::optional<Rect> GlyphAtlas::Add(const DistanceField& field) {
   const std::optional<Int2> corner = _packer.Place(field.size);
   if (!corner) return std::nullopt;
   _pending.push_back({Texels(field.size.x, field.size.y, field.values), *corner});
-  return Rect{(Vec2(*corner) + 0.5f) / Vec2(kSide), (Vec2(*corner + field.size) - 0.5f) / Vec2(kSide)};
+  return Rect{(Vec2(*corner) + 0.5f) / Vec2(kSide),
+              (Vec2(*corner + field.size) - 0.5f) / Vec2(kSide)};
 }
 
 const Texture& GlyphAtlas::texture() {

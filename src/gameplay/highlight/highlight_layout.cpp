@@ -12,15 +12,14 @@ constexpr float kOptionRadius = 28;
 /// The pattern shows through a gap in the drawing, which lies over it and hides its edges.
 PatternImage& AddPreview(Node& card) {
   Node& preview = ui::Group(card, "Preview", ui::At(Anchor::kTop, {0, -172}, {540, 340}));
-  auto& pattern =
-      ui::Group(preview, "Pattern", ui::Fill(Insets::All(8))).Add<PatternImage>(56, 24);
+  auto& pattern = ui::Group(preview, "Pattern", ui::Fill(Insets::All(8))).Add<PatternImage>(56, 24);
   ui::Art(preview, "Drawing", ui::Fill(), "highlight/preview");
   return pattern;
 }
 
 Node& AddOptionRow(Node& card) {
-  const ui::ScrollParts row = ui::ScrollArea(card, "Patterns", ui::Top(534, 160),
-                                             {.horizontal = true, .vertical = false});
+  const ui::ScrollParts row =
+      ui::ScrollArea(card, "Patterns", ui::Top(534, 160), {.horizontal = true, .vertical = false});
   row.viewport.Add<HighlightScrollView>();
   row.content.Add<LineLayout>(LineSettings{.direction = LineSettings::Direction::Row,
                                            .spacing = 14,
@@ -52,7 +51,8 @@ HighlightOptionLayout HighlightOptionLayout::Build(Node& root) {
   ui::Outline(root, "Frame", ui::Fill(Insets::All(7)), theme::kWhite, 22);
 
   Node& selected =
-      ui::Circle(root, "Selected", ui::At(Anchor::kTopRight, {8, 8}, {42, 42}), theme::kAccent).node();
+      ui::Circle(root, "Selected", ui::At(Anchor::kTopRight, {8, 8}, {42, 42}), theme::kAccent)
+          .node();
   ui::Icon(selected, "Tick", ui::Centered({28, 28}), "check", theme::kWhite);
   return {background, image, selected};
 }

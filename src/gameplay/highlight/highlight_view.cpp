@@ -54,7 +54,8 @@ void HighlightView::BuildButtons() {
   _parts.previewImage.SetPattern(Patterns().currentPattern());
 }
 
-void HighlightView::OnHighlightOptionButtonClickEvent(const HighlightOptionButtonClickEvent& event) {
+void HighlightView::OnHighlightOptionButtonClickEvent(
+    const HighlightOptionButtonClickEvent& event) {
   Choose(event.index);
   UpdateView(event.index);
 }

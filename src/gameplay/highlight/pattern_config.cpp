@@ -21,16 +21,18 @@ struct Arrangement {
   Int2 (*corner)(int row, int column);
 };
 
-constexpr Arrangement kChequered{32, 4, 4, [](int row, int column) {
-  return Int2(kRenderSize / 4 * (row % 2) + kRenderSize * column / 2, kRenderSize * row / 4);
-}};
+constexpr Arrangement kChequered{
+    32, 4, 4, [](int row, int column) {
+      return Int2(kRenderSize / 4 * (row % 2) + kRenderSize * column / 2, kRenderSize * row / 4);
+    }};
 constexpr Arrangement kGrid{42.6f, 3, 3, [](int row, int column) {
-  return Int2(kRenderSize * column / 3, kRenderSize * row / 3);
-}};
-constexpr Arrangement kStaggered{60, 3, 4, [](int row, int column) {
-  const int shift = row == 1 ? 0 : kRenderSize / 4;
-  return Int2(kRenderSize * column / 2 + shift, kRenderSize * row / 2) - 30;
-}};
+                              return Int2(kRenderSize * column / 3, kRenderSize * row / 3);
+                            }};
+constexpr Arrangement kStaggered{
+    60, 3, 4, [](int row, int column) {
+      const int shift = row == 1 ? 0 : kRenderSize / 4;
+      return Int2(kRenderSize * column / 2 + shift, kRenderSize * row / 2) - 30;
+    }};
 
 constexpr std::pair<std::string_view, std::uint32_t> kColorNames[] = {
     {"aqua", 0x00FFFF},   {"black", 0x000000},  {"blue", 0x0000FF},    {"brown", 0xA52A2A},
@@ -64,7 +66,9 @@ std::optional<Color> ParseHtmlColor(std::string text) {
 void DrawShapes(RenderTexture& tile, const PatternConfig& config) {
   const Sprite& shape = theme::GetSprite(fmt::format("highlight/style{}", config.style));
   const Color color = ParseHtmlColor(config.color).value_or(theme::kInkSoft);
-  const Arrangement& layout = config.style == 1 ? kChequered : config.style == 2 ? kGrid : kStaggered;
+  const Arrangement& layout = config.style == 1   ? kChequered
+                              : config.style == 2 ? kGrid
+                                                  : kStaggered;
   const Vec2 size(layout.baseSize * config.size / 100);
   const Material material;
 
@@ -79,9 +83,10 @@ void DrawShapes(RenderTexture& tile, const PatternConfig& config) {
 }  // namespace
 
 TexturePtr DrawPattern(const PatternConfig& config) {
-  const RenderTexturePtr tile = RenderTexture::Create(
-      kRenderSize, kRenderSize,
-      {.filter = FilterMode::Trilinear, .wrap = WrapMode::Repeat, .mipCount = TextureOptions::kAllMips});
+  const RenderTexturePtr tile = RenderTexture::Create(kRenderSize, kRenderSize,
+                                                      {.filter = FilterMode::Trilinear,
+                                                       .wrap = WrapMode::Repeat,
+                                                       .mipCount = TextureOptions::kAllMips});
   tile->Clear(ParseHtmlColor(config.background).value_or(theme::kWhite));
   if (config.style >= 1 && config.style <= kShapeCount) DrawShapes(*tile, config);
   tile->GenerateMips();

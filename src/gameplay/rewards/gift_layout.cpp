@@ -33,7 +33,8 @@ Image& AddLid(Node& gift) {
 
 shell::LoopShine& AddWatchButton(Node& holder) {
   Node& shine = ui::Group(holder, "Shine");
-  ui::PrimaryButton(shine, "GiftWatch", ui::Fill(), ui::Term("Gift/Watch"), {}, "play_circle_filled")
+  ui::PrimaryButton(shine, "GiftWatch", ui::Fill(), ui::Term("Gift/Watch"), {},
+                    "play_circle_filled")
       .node.Add<TrippleRewardTrigger>();
   return shine.Add<shell::LoopShine>();
 }
@@ -68,9 +69,9 @@ GiftLayout GiftLayout::Build(Node& root) {
       .effectParticle = ui::Sparkles(gift, "Sparkles", ui::Centered({560, 440}, {0, 20})),
       .title = ui::Label(stage, "Title", ui::Centered({680, 80}, {0, 290}), ui::Term("Gift/Title"),
                          theme::kDisplay.Tinted(theme::kWhite)),
-      .introduction =
-          ui::Label(stage, "Introduction", ui::Centered({680, 48}, {0, 220}),
-                    ui::Term("Gift/Introduction"), theme::kBody.Sized(32).Tinted(theme::kAccentWash)),
+      .introduction = ui::Label(stage, "Introduction", ui::Centered({680, 48}, {0, 220}),
+                                ui::Term("Gift/Introduction"),
+                                theme::kBody.Sized(32).Tinted(theme::kAccentWash)),
       .watchButton = watch.Add<CanvasGroup>(),
       .watchButtonEffect = AddWatchButton(watch),
       .continueButton = leave,

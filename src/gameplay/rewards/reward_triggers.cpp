@@ -17,7 +17,8 @@ Task<bool> ShowVideo(const economy::RewardedRequest& request) {
 
 /// The hints count once they have flown to their button.
 Task<> GrantHints(int count, AnimationType animation) {
-  if (auto* animator = AnimationControllor::Instance()) co_await animator->PlayUIAnimation(animation);
+  if (auto* animator = AnimationControllor::Instance())
+    co_await animator->PlayUIAnimation(animation);
   Fire(IncreaseItem{.itemType = ItemType::AutoFind, .itemCount = count});
 }
 

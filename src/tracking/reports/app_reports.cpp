@@ -62,7 +62,8 @@ void OnAppStart(ReportContext& report, const AppStart& times) {
   ReportLoadingTimes(report, times);
   report.Firebase("app_start", {{"time", static_cast<float>(times.GameLaunchActuallyTime) / 1000}});
 
-  for (const StepTime& step : steps) Log::Info("【用时】{}初始化：{}", step.label, step.milliseconds);
+  for (const StepTime& step : steps)
+    Log::Info("【用时】{}初始化：{}", step.label, step.milliseconds);
   Log::Info("【用时】启动总用时：{}", times.GameLaunchActuallyTime);
 }
 

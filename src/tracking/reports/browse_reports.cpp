@@ -49,8 +49,8 @@ void ReportCardShown(ReportContext& report, const PictureInteraction& card) {
 
 void ReportCardClicked(ReportContext& report, const PictureInteraction& card) {
   const content::PictureData& picture = *card.level;
-  report.AppsFlyer("pic_open",
-                   {{"id", picture.id}, {"type", LockText(picture)}, {"categoryID", card.category}});
+  report.AppsFlyer(
+      "pic_open", {{"id", picture.id}, {"type", LockText(picture)}, {"categoryID", card.category}});
 
   ReportParams params = CardParams(card);
   report.AppsFlyer("pic_gallery_click", params);

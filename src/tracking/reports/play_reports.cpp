@@ -153,12 +153,10 @@ void OnUrgeToStayClick(ReportContext& report, const UrgeToCompletePopupClicked& 
 }
 
 void OnPictureGameplayEnded(ReportContext& report, const PictureGameplayEnded& play) {
-  ReportParams params{{"id", play.playRecord->data()->id},
-                      {"color_time", play.playTime},
-                      {"hint_consumed", play.autoFindUsed},
-                      {"bucket_consumed", play.autoFillUsed},
-                      {"progress", play.playRecord->progress},
-                      {"progress_diff", play.progressDiff}};
+  ReportParams params{
+      {"id", play.playRecord->data()->id},     {"color_time", play.playTime},
+      {"hint_consumed", play.autoFindUsed},    {"bucket_consumed", play.autoFillUsed},
+      {"progress", play.playRecord->progress}, {"progress_diff", play.progressDiff}};
   ReportParams withTotal = params;
   withTotal.push_back({"all_time", play.totalTime});
   if (play.totalTime != 0) params = withTotal;
