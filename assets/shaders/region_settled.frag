@@ -1,10 +1,12 @@
-// Paints all the regions whose fills are complete, by looking each pixel's region up in a table.
-// With TEXTURED the paint is the coloured image.
+// Paints the paper and, over it, all the regions whose fills are complete, by looking each pixel's
+// region up in a table. With TEXTURED the paint is the coloured image. The result is opaque but for
+// the graphic's own alpha, so that the quad may simply overwrite what lies under it.
 
 uniform sampler2D _StencilTex;
 uniform sampler2D _FilledTex;
 uniform sampler2D _FillTable;  // A column for each blue, a row for each green.
 uniform vec2 _FillTableSize;
+uniform vec4 _PaperColor;
 
 in vec4 vColor;
 in vec2 vUv;
@@ -15,5 +17,6 @@ void main() {
 #ifdef TEXTURED
   fill = texture(_FilledTex, vUv) * fill.a;
 #endif
-  fragColor = key.a > 0.0 ? fill * vColor.a : vec4(0.0);
+  if (key.a <= 0.0) fill = vec4(0.0);
+  fragColor = (fill + _PaperColor * (1.0 - fill.a)) * vColor.a;
 }

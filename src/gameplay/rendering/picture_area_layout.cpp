@@ -25,16 +25,18 @@ PictureAreaLayout BuildPictureArea(Node& parent) {
   viewport.Stretch();
   Node& content = viewport.AddChild("PictureContent");
   Node& picture = content.AddChild("Picture");
-  picture.Add<RawImage>();
+  auto& paper = picture.Add<RawImage>();
 
   auto& scrollRect = viewport.Add<ScrollView>(content, kPanning);
   auto& dispatcher = area.Add<MultiTouchEventDispatcher>();
+  auto& regions = AddLayer<PictureRegionRenderer>(picture, "Regions");
+  regions.SetPaper(paper);
   return {
       .content = content,
       .imageRenderer = picture,
       .scrollViewController =
           area.Add<GameViewScrollViewController>(dispatcher, scrollRect, picture),
-      .pictureRegionRenderer = AddLayer<PictureRegionRenderer>(picture, "Regions"),
+      .pictureRegionRenderer = regions,
       .gameViewOutlineRenderer = AddLayer<GameViewTiledOutlineRenderer>(picture, "Outline"),
       .numberRenderer = AddLayer<SingleMeshNumberRenderer>(picture, "Numbers"),
       .gameplaySaver = area.Add<GameplaySaver>(),

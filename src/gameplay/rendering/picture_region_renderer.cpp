@@ -62,7 +62,9 @@ Task<> PictureRegionRenderer::Show(std::shared_ptr<AreaRendererLoadTask> build, 
   UpdateMaterial(textures);
   int largestIndex = 0;
   for (const auto& [index, area] : _areas) largestIndex = std::max(largestIndex, index);
-  _settledFills.emplace(textures.stencil, textures.filled, largestIndex, rendererSize);
+  _settledFills.emplace(textures.stencil, textures.filled, largestIndex, rendererSize,
+                        _paper ? _paper->color() : Color{});
+  if (_paper) _paper->SetEnabled(false);
   build->mesh->SetVertices(_verticesToDraw);
   SetMesh(build->mesh);
 }
@@ -90,6 +92,7 @@ void PictureRegionRenderer::Clear() {
   SetMaterial(nullptr);
   _stencilColors.reset();
   _settledFills.reset();
+  if (_paper) _paper->SetEnabled(true);
   _animatedAreas.clear();
   _changedAreas.clear();
   _areas.clear();

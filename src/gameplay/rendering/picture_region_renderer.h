@@ -44,6 +44,10 @@ class PictureRegionRenderer final : public MeshGraphic {
               Vec2 rendererSize, RegionTextures textures, StencilPtr stencilColors, bool isV2Zip);
   void Clear();
 
+  /// The sheet under the picture. While a picture is shown, its fills paint the paper themselves,
+  /// and the sheet is not drawn.
+  void SetPaper(Graphic& paper) { _paper = &paper; }
+
   /// These two ignore a region that has no quad.
   void FillArea(const Region& region, bool withAnimation, Vec2 fillPosInRenderer = Vec2(0));
   void HighlightArea(const Region& region, bool flag);
@@ -99,6 +103,7 @@ class PictureRegionRenderer final : public MeshGraphic {
   void UpdateVertices();
 
   std::shared_ptr<AreaRendererLoadTask> _loadTask;
+  Graphic* _paper = nullptr;
   StencilPtr _stencilColors;
   Vec2 _rendererSize{0};
   std::vector<RegionVertex> _verticesToDraw;

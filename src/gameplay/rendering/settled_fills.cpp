@@ -20,15 +20,20 @@ int RowsFor(int largestIndex) {
 }  // namespace
 
 SettledFills::SettledFills(const TexturePtr& stencil, const TexturePtr& filled, int largestIndex,
-                           Vec2 rendererSize)
+                           Vec2 rendererSize, Color paper)
     : _table(kColumns, RowsFor(largestIndex)),
       _tableTexture(Texture::Create(
           _table, {.format = TextureFormat::Rgba8Data, .filter = FilterMode::Point})),
-      _material("region_settled", BlendMode::Alpha, filled ? "#define TEXTURED" : "") {
-  _material.SetTexture("_StencilTex", stencil);
-  _material.SetTexture("_FilledTex", filled);
-  _material.SetTexture("_FillTable", _tableTexture);
-  _material.SetVector("_FillTableSize", _tableTexture->size());
+      _opaque("region_settled", BlendMode::Replace, filled ? "#define TEXTURED" : ""),
+      _faded(_opaque) {
+  for (Material* material : {&_opaque, &_faded}) {
+    material->SetTexture("_StencilTex", stencil);
+    material->SetTexture("_FilledTex", filled);
+    material->SetTexture("_FillTable", _tableTexture);
+    material->SetVector("_FillTableSize", _tableTexture->size());
+    material->SetVector("_PaperColor", Vec4(paper.r, paper.g, paper.b, 1) * paper.a);
+  }
+  _faded.SetBlend(BlendMode::Alpha);
   AppendQuad(_quad, {Vec2(0), rendererSize}, kWholeUv, Color{});
 }
 
@@ -44,7 +49,7 @@ void SettledFills::Set(int index, Color color) {
 
 void SettledFills::Draw(Batcher& batcher, const DrawState& state) {
   if (std::exchange(_changed, false)) _tableTexture->Upload(_table);
-  batcher.Add(_quad, nullptr, &_material, state);
+  batcher.Add(_quad, nullptr, state.alpha < 1 ? &_faded : &_opaque, state);
 }
 
 }  // namespace tessaly::gameplay

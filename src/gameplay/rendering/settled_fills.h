@@ -4,14 +4,16 @@
 
 namespace tessaly::gameplay {
 
-/// Draws all finished fills with one quad, whose shader finds each pixel's region in the stencil
-/// and its colour in a small table. The regions' own quads overlap about three deep, which in a
-/// well-advanced picture would be most of a frame's cost.
+/// Draws the paper and all finished fills on it with one quad, whose shader finds each pixel's
+/// region in the stencil and its colour in a small table. The regions' own quads overlap about
+/// three deep, which in a well-advanced picture would be most of a frame's cost. Unless something
+/// fades it, the quad overwrites what is under it, which is cheaper than blending, and so the paper
+/// needs no layer of its own.
 class SettledFills {
  public:
   /// Starts with none. `filled` is the coloured image, or null.
   SettledFills(const TexturePtr& stencil, const TexturePtr& filled, int largestIndex,
-               Vec2 rendererSize);
+               Vec2 rendererSize, Color paper);
 
   /// A clear colour takes the fill away.
   void Set(int index, Color color);
@@ -21,7 +23,8 @@ class SettledFills {
   Bitmap _table;
   TexturePtr _tableTexture;
   bool _changed = false;
-  Material _material;
+  Material _opaque;
+  Material _faded;
   std::vector<Vertex> _quad;
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/loop/driver.h"
+#include "engine/scene/canvas_group.h"
 #include "frame/boot/bootstrap.h"
 #include "frame/framework.h"
 #include "gameplay/model/color_sampler.h"
@@ -165,6 +166,29 @@ TEST_F(PictureRendering, ARegionShowsItsOwnPixelsOnlyInBothPackageVersions) {
     EXPECT_TRUE(LooksLike(Seen(CenterOf(1)), kWhite));
     EXPECT_TRUE(LooksLike(Seen(CenterOf(3)), kWhite));
   }
+}
+
+TEST_F(PictureRendering, ThePaperIsWhiteUnderBlankRegionsAndFadesWithTheFills) {
+  Node& backdrop = root().AddChild("Backdrop");
+  backdrop.Stretch();
+  backdrop.SetSiblingIndex(0);
+  backdrop.Add<RawImage>().SetColor(kBlue);
+  Design({2, 1}, 600);
+  Show();
+  renderer.FillArea(region(1), false);
+
+  Bitmap screen = Look();
+  EXPECT_TRUE(LooksLike(At(screen, CenterOf(1)), kRed));
+  EXPECT_TRUE(LooksLike(At(screen, CenterOf(2)), kWhite));
+
+  area.content.Add<CanvasGroup>(0.5f);
+  screen = Look();
+  EXPECT_TRUE(LooksLike(At(screen, CenterOf(1)), {0.5f, 0, 0.5f}));
+  EXPECT_TRUE(LooksLike(At(screen, CenterOf(2)), {0.5f, 0.5f, 1}));
+
+  // Without a picture the sheet is plain paper again.
+  renderer.Clear();
+  EXPECT_TRUE(LooksLike(Seen(CenterOf(1)), {0.5f, 0.5f, 1}));
 }
 
 TEST_F(PictureRendering, AllOfMoreRegionsThanSixteenBitIndicesReachAreDrawn) {
