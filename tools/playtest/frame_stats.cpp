@@ -9,6 +9,7 @@ namespace tessaly::playtest {
 FrameStats FrameStats::Of(const std::vector<Driver::FrameCost>& costs, double WorkTime::* clock) {
   if (costs.empty()) return {};
   std::vector<double> times;
+  times.reserve(costs.size());
   for (const Driver::FrameCost& cost : costs) times.push_back(cost.time.*clock);
   std::ranges::sort(times);
   const auto percentile = [&times](std::size_t percent) {

@@ -4,7 +4,7 @@
 
 #include "tools/stress/trials.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   namespace stress = tessaly::stress;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
     commandLine.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     return commandLine.exit(error);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "tessaly-stress: %s\n", error.what());
-    return EXIT_FAILURE;
   }
   return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "tessaly-stress: %s\n", error.what());
+  return EXIT_FAILURE;
 }

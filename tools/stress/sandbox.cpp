@@ -33,7 +33,7 @@ class Sandbox::Transcript final : public LogHandler {
   void Write(LogLevel level, std::string_view line) override {
     const std::lock_guard lock(_mutex);
     _lines.emplace_back(line);
-    _file << "IWE"[static_cast<int>(level)] << ' ' << line << std::endl;
+    _file << "IWE"[static_cast<int>(level)] << ' ' << line << '\n' << std::flush;
   }
 
   std::vector<std::string> Containing(std::string_view text) const {
