@@ -102,6 +102,16 @@ bool PackageLoader::IsUnpacked(const PictureData& picture) {
          (!picture.isColored() || exists(Paths::Colored(picture.id)));
 }
 
+void PackageLoader::DiscardUnpacked(const PictureData& picture) {
+  if (!picture.hasV2Url()) return;
+  Log::Warning("Discarding the unpacked images of {}", picture.id);
+  for (const std::string& path : {Paths::Json(picture.id), Paths::Stencil(picture.id),
+                                  Paths::Outline(picture.id), Paths::Colored(picture.id)}) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+}
+
 Task<Bytes> PackageLoader::Download(PicturePtr picture) {
   Log::Info("Fecth picture resource package...");
   const Stopwatch stopwatch;

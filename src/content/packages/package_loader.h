@@ -24,6 +24,9 @@ class PackageLoader : public Owner {
 
   /// Whether the images that colouring it takes are in its folder.
   static bool IsUnpacked(const PictureData& picture);
+  /// Removes what was unpacked of a picture that can be downloaded again, so that the next load
+  /// fetches its package anew. Its record and thumbnail stay.
+  static void DiscardUnpacked(const PictureData& picture);
 
  private:
   Task<Bytes> Download(PicturePtr picture);

@@ -1,5 +1,6 @@
 #include "gameplay/flow/picture_loader.h"
 
+#include "content/packages/package_loader.h"
 #include "content/pictures/picture_resource_path_helper.h"
 #include "content/player/player_model.h"
 #include "economy/guides/engagement.h"
@@ -100,6 +101,8 @@ Task<> PictureLoader::InitImageRenderer() {
     throw;
   } catch (const std::exception& error) {
     Log::Exception(error);
+    // Most likely an image in the picture's folder is damaged. Another try then downloads it.
+    content::PackageLoader::DiscardUnpacked(*_picture.level);
     throw InitializeException("pictureRegionRenderer");
   }
 }

@@ -135,7 +135,7 @@ TEST_F(GameplayFlow, ReopeningReplaysTheSavedFillsWithoutUnknownOrRepeatedOnes) 
   EXPECT_EQ(events.Last<Status_FilledArea>().times, count + 1);
 }
 
-TEST_F(GameplayFlow, APictureThatFailsToLoadKeepsItsRecord) {
+TEST_F(GameplayFlow, APictureThatFailsToLoadKeepsItsRecordAndIsDownloadedAgain) {
   const std::vector<int> saved = PlayPicture(level, 50)->playback;
   platform::WriteFileAtomically(Paths::Stencil(level->id), "no image");
   EXPECT_THROW(Start(), InitializeException);
@@ -144,6 +144,9 @@ TEST_F(GameplayFlow, APictureThatFailsToLoadKeepsItsRecord) {
   Application::Get().SetPaused(false);
   End();
   EXPECT_EQ(OnDisk().playback, saved);
+
+  Start();
+  EXPECT_EQ(picture().operationRecord.currentHistory(), saved);
 }
 
 TEST_F(GameplayFlow, ALoadEndsWithItsPictureAtWhateverPoint) {
