@@ -18,7 +18,7 @@ namespace tessaly::gameplay {
 namespace {
 
 constexpr int kSwatchesPerFrame = 2;
-constexpr float kItemSize = 120;
+constexpr float kItemSize = 112;
 /// Before the first slot, and after the last.
 constexpr float kPadding = 20;
 constexpr float kStripY = 7;
