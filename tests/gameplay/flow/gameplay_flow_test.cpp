@@ -220,6 +220,8 @@ TEST_F(GameplayFlow, AFinishThatIsCutShortStillSavesAndFreesTheScreen) {
   EXPECT_THAT(exits, IsEmpty());
   EXPECT_EQ(OnDisk().progress, 100);
   EXPECT_TRUE(exists(Paths::Wallpaper(level->id)));
+  EXPECT_EQ(player().completedList.ids().size(), 1u);
+  EXPECT_EQ(Engagement::user_PaintSum_Count(), 1);
 }
 
 }  // namespace
