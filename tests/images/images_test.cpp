@@ -13,6 +13,7 @@
 #include "platform/codecs/image_codecs.h"
 #include "platform/formats/nrbf.h"
 #include "tests/platform/support/failing_write.h"
+#include "tests/platform/support/one_page_pdf.h"
 
 namespace tessaly::test {
 namespace {
@@ -87,12 +88,7 @@ TEST_F(ResourceServiceTest, PixelDataIsExactAndMustHaveTheSizeAsked) {
 
 TEST_F(ResourceServiceTest, APdfIsPutTogetherFromTilesAndAFailedOneBlocksNoOther) {
   const std::string drawing = "1 0 0 rg 0 0 20 20 re f 0 0 1 rg 80 80 20 20 re f";
-  const std::string pdf = fmt::format(
-      "%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n"
-      "2 0 obj <</Type/Pages/Kids[3 0 R]/Count 1>> endobj\n"
-      "3 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 100 100]/Contents 4 0 R>> endobj\n"
-      "4 0 obj <</Length {}>> stream\n{}\nendstream endobj\ntrailer <</Root 1 0 R/Size 5>>\n",
-      drawing.size(), drawing);
+  const std::string pdf = OnePagePdf(100, 100, drawing);
   const ResourceService::PDF size{.width = 700, .height = 1100};
 
   const auto bad = resources().RawLoad(Url(Write("bad", platform::AsBytes("no"))), size);

@@ -1,4 +1,3 @@
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/scope_guard.h"
@@ -9,6 +8,7 @@
 #include "platform/device/java_util.h"
 #include "platform/text/localization.h"
 #include "tests/platform/support/failing_write.h"
+#include "tests/platform/support/one_page_pdf.h"
 #include "tests/platform/support/platform_test.h"
 
 namespace tessaly::platform {
@@ -97,12 +97,7 @@ TEST_F(DeviceTest, ImagesAreLoadedAndSavedAtTheSizeAskedFor) {
 TEST_F(DeviceTest, APdfIsRenderedInTilesFromTheBottomLeftOnClearPaper) {
   // Red at the bottom left, blue at the top right.
   const std::string drawing = "1 0 0 rg 0 0 20 20 re f 0 0 1 rg 80 80 20 20 re f";
-  const std::string pdf = fmt::format(
-      "%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n"
-      "2 0 obj <</Type/Pages/Kids[3 0 R]/Count 1>> endobj\n"
-      "3 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 100 100]/Contents 4 0 R>> endobj\n"
-      "4 0 obj <</Length {}>> stream\n{}\nendstream endobj\ntrailer <</Root 1 0 R/Size 5>>\n",
-      drawing.size(), drawing);
+  const std::string pdf = test::OnePagePdf(100, 100, drawing);
   PDFRenderHelper helper;
   const auto open = [&](std::string_view content) {
     const Path file = Write("outline", AsBytes(content));

@@ -4,22 +4,14 @@
 
 #include "frame/entity/entity_component.h"
 #include "frame/entity/pointer_events.h"
-#include "frame/events/global_event_service.h"
 #include "frame/events/picture_events.h"
+#include "shell/widgets/reporting_button.h"
 
 namespace tessaly::economy {
 
-/// Gives the player's answer to the urge to stay, for the open picture to act on.
-template <EventRecord Answer>
-class ExitAnswerButton final : public EntityComponent {
- public:
-  explicit ExitAnswerButton(Node& node) : EntityComponent(node) {
-    Handle<ClickEvent>([] { Fire(Answer{}); });
-  }
-};
-
-using GameViewCancelBackButton = ExitAnswerButton<PictureExitCanceled>;
-using GameViewConfirmBackButton = ExitAnswerButton<PictureExitConfirmed>;
+/// The player's answers to the urge to stay, for the open picture to act on.
+using GameViewCancelBackButton = shell::ReportingButton<PictureExitCanceled>;
+using GameViewConfirmBackButton = shell::ReportingButton<PictureExitConfirmed>;
 
 struct SubmitRatingEvent : EntityMessage {
   /// Stars.

@@ -57,8 +57,4 @@ Task<> TrippleRewardTrigger::OnClickEvent() {
   Fire(RewardEarned{"giftbox"});
 }
 
-RemoveConfirmButton::RemoveConfirmButton(Node& node) : EntityComponent(node) {
-  Handle<ClickEvent>([] { Fire(PurchaseWatermarkRemoval{}); });
-}
-
 }  // namespace tessaly::gameplay

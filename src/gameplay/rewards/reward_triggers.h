@@ -5,6 +5,8 @@
 #include "engine/async/task.h"
 #include "frame/entity/entity_component.h"
 #include "frame/events/event_listener.h"
+#include "frame/events/picture_events.h"
+#include "shell/widgets/reporting_button.h"
 
 namespace tessaly::gameplay {
 
@@ -35,9 +37,6 @@ class TrippleRewardTrigger final : public EntityComponent {
 };
 
 /// Asks the level-clear screen to start the video that removes the watermark.
-class RemoveConfirmButton final : public EntityComponent {
- public:
-  explicit RemoveConfirmButton(Node& node);
-};
+using RemoveConfirmButton = shell::ReportingButton<PurchaseWatermarkRemoval>;
 
 }  // namespace tessaly::gameplay

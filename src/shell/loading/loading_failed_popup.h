@@ -1,21 +1,11 @@
 #pragma once
 
-#include "frame/entity/pointer_events.h"
-#include "frame/events/global_event_service.h"
 #include "frame/events/picture_events.h"
 #include "shell/loading/loading_layout.h"
 #include "shell/popups/popup_base.h"
+#include "shell/widgets/reporting_button.h"
 
 namespace tessaly::shell {
-
-/// Reports a click as an event of the bus.
-template <EventRecord Record>
-class ReportingButton final : public EntityComponent {
- public:
-  explicit ReportingButton(Node& node) : EntityComponent(node) {
-    Handle<ClickEvent>([] { Fire(Record{}); });
-  }
-};
 
 using LoadingFailedRetryButton = ReportingButton<PicturePrepareRetry>;
 using LoadingFailedCancelButton = ReportingButton<PicturePrepareCancel>;

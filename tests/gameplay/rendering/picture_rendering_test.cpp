@@ -10,6 +10,7 @@
 #include "gameplay/rendering/picture_outline_renderer.h"
 #include "images/loading/resource_service.h"
 #include "platform/codecs/image_codecs.h"
+#include "tests/platform/support/one_page_pdf.h"
 #include "tests/platform/support/platform_test.h"
 
 namespace tessaly::gameplay {
@@ -363,13 +364,8 @@ TEST_F(PictureRendering, APdfOutlineIsShownUprightInPlayAndInTheReplay) {
   Design({1, 2}, 16);
   sources.isV2Zip = false;
   sources.outlineFileAddress = temp / "outline";
-  platform::WriteFileAtomically(
-      *sources.outlineFileAddress,
-      "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
-      "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
-      "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 100 200]/Contents 4 0 R>>endobj\n"
-      "4 0 obj<</Length 17>>stream\n0 180 50 10 re f\nendstream\nendobj\n"
-      "trailer<</Root 1 0 R>>\n%%EOF\n");
+  platform::WriteFileAtomically(*sources.outlineFileAddress,
+                                test::OnePagePdf(100, 200, "0 180 50 10 re f"));
   Show();
   const auto expectBarAtTopLeft = [this] {
     const Bitmap screen = Look();
