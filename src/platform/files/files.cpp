@@ -67,6 +67,14 @@ bool IsAbandonedDraft(const Path& file) {
   return draft && flock(draft.number(), LOCK_EX | LOCK_NB) == 0;
 }
 
+/// Makes a rename in the folder last through a power cut. Where the file system cannot, the rename
+/// is still as safe against a kill.
+void SyncFolder(const Path& file) {
+  const Path path = file.has_parent_path() ? file.parent_path() : Path(".");
+  const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder) fsync(folder.number());
+}
+
 /// Writes a draft beside the file and renames it. False if RENAME_NOREPLACE found the name taken.
 bool WriteThroughDraft(const Path& file, ByteView content, unsigned renameFlags) {
   Intercept(file);
@@ -78,12 +86,16 @@ bool WriteThroughDraft(const Path& file, ByteView content, unsigned renameFlags)
 
   // Without the sync, a power cut could leave the new name on an empty file.
   if (!WriteAll(out, content) || fdatasync(out.number()) != 0) Fail("write", file);
-  if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), renameFlags) == 0) return true;
-  if (renameFlags == RENAME_NOREPLACE) {
-    // Network file systems lack the flag, but a hard link replaces nothing either.
-    if (errno == EINVAL && link(draft.c_str(), file.c_str()) == 0) return true;
-    if (errno == EEXIST) return false;
+  bool written = renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), renameFlags) == 0;
+  // Network file systems lack the flag, but a hard link replaces nothing either.
+  if (!written && renameFlags == RENAME_NOREPLACE && errno == EINVAL) {
+    written = link(draft.c_str(), file.c_str()) == 0;
   }
+  if (written) {
+    SyncFolder(file);
+    return true;
+  }
+  if (renameFlags == RENAME_NOREPLACE && errno == EEXIST) return false;
   Fail("write", file);
 }
 
