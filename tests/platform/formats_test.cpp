@@ -96,6 +96,17 @@ TEST(Zip, UnpacksEitherEncryptionButOnlyWithTheRightPassword) {
   }
 }
 
+/// Marks each entry as under a strong encryption, which nothing here reads.
+Bytes StronglyEncrypted(Bytes zip) {
+  constexpr std::uint8_t kStrongEncryption = 0x40;
+  for (std::size_t at = 0; at + 10 < zip.size(); ++at) {
+    if (zip[at] != 'P' || zip[at + 1] != 'K') continue;
+    if (zip[at + 2] == 3 && zip[at + 3] == 4) zip[at + 6] |= kStrongEncryption;
+    if (zip[at + 2] == 1 && zip[at + 3] == 2) zip[at + 8] |= kStrongEncryption;
+  }
+  return zip;
+}
+
 TEST(Zip, ABadArchiveWritesNothing) {
   const TempFolder temp;
   const ZipEntry good{"good", std::string(600, 'x')};
@@ -109,6 +120,7 @@ TEST(Zip, ABadArchiveWritesNothing) {
       {MakeZip({good, {"more", good.content}}), "too many bytes"},
       {MakeZip({good, {"1/2/3/4/5/6/7/8/9", "x"}}), "too deep"},
       {cut, "Cannot unpack"},
+      {StronglyEncrypted(MakeZip({good})), "encrypted in a way"},
       {{}, "empty"},
   };
   for (const auto& [zip, complaint] : cases) {

@@ -68,6 +68,20 @@ Path SafeName(zip_t* archive, zip_uint64_t index) {
 /// Counts what really comes out, since an archive can lie about its sizes. Reading to the very end
 /// is what checks the checksum, and with it the password.
 Bytes ReadContent(zip_t* archive, zip_uint64_t index, std::size_t maxBytes) {
+  // The library leaks what it has set up when it cannot open an entry for these reasons, so they
+  // are asked first.
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(archive, index, 0, &stat) != 0) Fail(zip_strerror(archive));
+  if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+      !zip_encryption_method_supported(stat.encryption_method, 0)) {
+    Fail("an entry is encrypted in a way that cannot be read");
+  }
+  if ((stat.valid & ZIP_STAT_COMP_METHOD) &&
+      !zip_compression_method_supported(stat.comp_method, 0)) {
+    Fail("an entry is compressed in a way that cannot be read");
+  }
+
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0),
                                                                 &zip_fclose);
   if (!file) Fail(zip_strerror(archive));
