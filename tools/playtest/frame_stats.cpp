@@ -1,8 +1,10 @@
 #include "tools/playtest/frame_stats.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace tessaly::playtest {
 
@@ -26,6 +28,15 @@ double PeakRssMb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024.0;
+}
+
+double CurrentRssMb() {
+  // The second number is the resident set, in pages.
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 }  // namespace tessaly::playtest

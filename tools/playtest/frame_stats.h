@@ -20,5 +20,7 @@ struct FrameStats {
 
 /// The most memory that the process has held so far.
 double PeakRssMb();
+/// What it holds now.
+double CurrentRssMb();
 
 }  // namespace tessaly::playtest
