@@ -18,8 +18,8 @@ constexpr float kTraySkirt = 400;
 /// Room above the strip for the drops that fly from a finished swatch.
 constexpr float kHeadroom = 300;
 
-constexpr float kRingSize = 108;
-constexpr float kDiscSize = 84;
+constexpr float kRingSize = 114;
+constexpr float kDiscSize = 88;
 
 Node& AddBar(Node& parent) {
   Node& bar = ui::Group(parent, "PaletteBar",

@@ -18,7 +18,7 @@ namespace tessaly::gameplay {
 namespace {
 
 constexpr int kSwatchesPerFrame = 2;
-constexpr float kItemSize = 112;
+constexpr float kItemSize = 120;
 /// Before the first slot, and after the last.
 constexpr float kPadding = 20;
 constexpr float kStripY = 7;

@@ -54,9 +54,9 @@ class PaletteTest : public test::EconomyTest {
 
 TEST_F(PaletteTest, TapsSelectBySlotAndOnlyChangesAreReported) {
   Show(3, 5);
-  EXPECT_THAT(slots(), ElementsAre(Slot(5, 76), Slot(6, 188), Slot(7, 300)));
+  EXPECT_THAT(slots(), ElementsAre(Slot(5, 80), Slot(6, 200), Slot(7, 320)));
 
-  for (const float x : {133, 200, 10, 131, 600}) TapAt(x);
+  for (const float x : {140, 200, 10, 139, 600}) TapAt(x);
   EXPECT_THAT(reports, ElementsAre(5, 6, 5));
   RunSeconds(0.5f);
   EXPECT_FLOAT_EQ(palette->items()[0]->node().scale().x, 1.05f);
@@ -77,7 +77,7 @@ TEST_F(PaletteTest, ALongPressVibratesOnAChangeAndScrollsTheSwatchIntoViewEvenAf
   RunSeconds(4);
   EXPECT_EQ(events.Count<ViberatePhone>(), 1);
   EXPECT_THAT(reports, ElementsAre(1, 15));
-  EXPECT_NEAR(palette->selectedItem()->node().worldPosition().x, 750 - 56, 1.5f);
+  EXPECT_NEAR(palette->selectedItem()->node().worldPosition().x, 750 - 60, 1.5f);
 }
 
 TEST_F(PaletteTest, GroupsFinishedInQuickSuccessionLeaveEverySwatchInItsOwnSlot) {
@@ -91,7 +91,7 @@ TEST_F(PaletteTest, GroupsFinishedInQuickSuccessionLeaveEverySwatchInItsOwnSlot)
       RunSeconds(0.2f);
     }
     RunSeconds(3);
-    EXPECT_THAT(slots(), ElementsAre(Slot(2, 76), Slot(3, 188), Slot(6, 300)));
+    EXPECT_THAT(slots(), ElementsAre(Slot(2, 80), Slot(3, 200), Slot(6, 320)));
     EXPECT_THAT(reports, ElementsAre(1, 4, 5, 1, 2, 5, 6));
 
     for (int i = 0; i < 3; ++i) palette->RemoveSelectedItem(true);
@@ -126,7 +126,7 @@ TEST_F(PaletteTest, ARemovalUnderWayDoesNotReachIntoTheNextPicture) {
 
   Show(3);
   RunSeconds(3);
-  EXPECT_THAT(slots(), ElementsAre(Slot(1, 76), Slot(2, 188), Slot(3, 300)));
+  EXPECT_THAT(slots(), ElementsAre(Slot(1, 80), Slot(2, 200), Slot(3, 320)));
   const Vec2 onDisc = palette->items()[0]->node().ToWorld({-32, 0});
   EXPECT_TRUE(test::LooksLike(test::PixelAt(Driver::Screenshot(), onDisc), {1, 0, 0}));
 }
