@@ -11,7 +11,7 @@ namespace tessaly::gameplay {
 /// needs no layer of its own.
 class SettledFills {
  public:
-  /// Starts with none. `filled` is the coloured image, or null.
+  /// Starts with none. `filled` is the coloured image, or null; `paper` shows wherever no fill is.
   SettledFills(const TexturePtr& stencil, const TexturePtr& filled, int largestIndex,
                Vec2 rendererSize, Color paper);
 
