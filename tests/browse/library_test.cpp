@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 
 #include <gmock/gmock.h>
@@ -178,6 +179,42 @@ TEST_F(LibraryTest, PicturesAreReportedOnceInEachShowingAndTheFirstPageOnceInARu
   EXPECT_THAT(PresentedIndexes(), ElementsAre(0, 1, 2, 3));
   EXPECT_EQ(events.Count<PictureGroupPresented>(), 1);
   EXPECT_EQ(events.Count<FirstPageLoaded>(), 0);
+}
+
+TEST_F(LibraryTest, PicturesInViewWhenMoreArriveAreSeenAnewFromThen) {
+  const auto asked = std::make_shared<std::atomic<bool>>();
+  server->Intercept([asked](const sample::Request& request, sample::Answer& answer) {
+    if (!request.path.starts_with("/client/category_paints")) return;
+    if (request.query.at("offset") == "0") return;
+    answer.stall = true;
+    *asked = true;
+  });
+  OpenWithPictures();
+  for (float offset = 500; !*asked; offset += 500) {
+    ASSERT_LT(offset, 20000) << "no more pictures were asked for";
+    ScrollTo(offset);
+  }
+  const auto shownPictures = [&] {
+    std::vector<std::string> shown;
+    for (int index = 0; index < ListOf(0).Length(); ++index) {
+      const browse::LibraryLevelItem* cell = page().CellAt(index);
+      if (!cell || !cell->node().drawn()) continue;
+      shown.push_back(cell->thumbnailReady() ? cell->data()->id : "no thumbnail");
+    }
+    return shown;
+  };
+  RunUntil([&] { return std::ranges::count(shownPictures(), "no thumbnail") == 0; });
+  RunSeconds(1);
+  const std::vector<std::string> before = shownPictures();
+  events.Clear();
+
+  server->Intercept(nullptr);
+  RunUntil([&] { return events.Count<PictureGroupPageLoaded>() == 1; });
+  EXPECT_EQ(shownPictures(), before) << "the frame in which they arrive shows every picture";
+  RunSeconds(1.4f);
+  EXPECT_THAT(PresentedIndexes(), IsEmpty()) << "the time in view starts again with the new page";
+  RunSeconds(0.2f);
+  EXPECT_THAT(PresentedIndexes(), ::testing::Not(IsEmpty()));
 }
 
 TEST_F(LibraryTest, AListThatCannotBeFetchedScrollsAsEmptyCardsUntilTheServerIsBack) {

@@ -158,8 +158,9 @@ Task<> LibraryHorizontalSliderItem::Expand(std::shared_ptr<ExpandInfo> request) 
   if (received < 0) co_await Delay(kRetrySeconds);
   if (request->canceled) co_return;
 
-  _expandInfo = nullptr;
-  RefreshSoon();
+  // The cells in view are bound again, so a picture counts as seen only from now on.
+  ResetLastValues();
+  ResizeContent();
 }
 
 void LibraryHorizontalSliderItem::LogLevelDetail() {

@@ -38,7 +38,7 @@ class LibraryHorizontalSliderItem final : public PictureGrid, public IGlobalEven
  private:
   struct ExpandInfo {
     std::string categoryName;
-    /// The page has been reset since, and no longer waits for this request.
+    /// The page has been reset since, or has shown what came back: nothing more is due from it.
     bool canceled = false;
   };
 
