@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The two programs as a user meets them: their refusals, and the game in a real window.
-#   programs.sh BIN refusals|window
+# The two programs as a user meets them: their refusals, the game in a real window, and what
+# playtest says of its memory.
+#   programs.sh BIN refusals|window|memory
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
@@ -77,6 +78,18 @@ window() {
   logged Application.Quit
   wait "$game" || fail "the game ended with $?"
   game=
+}
+
+# The peak memory that playtest reports is its own: a parent that held much more, and then gave its
+# process over to playtest by exec, must not show in it.
+memory() {
+  local held=400 peak
+  peak=$(perl -e 'vec(my $held, shift() << 20, 8) = 1; exec @ARGV or die "exec: $!"' \
+    "$held" "$bin/playtest" --data-dir data <<<stats 2>log |
+    sed -n 's/.*"peakRssMb":\([0-9.]*\).*/\1/p')
+  [[ -n $peak ]] || fail 'stats gave no peak'
+  awk -v peak="$peak" -v held="$held" 'BEGIN { exit !(peak > 10 && peak < held) }' ||
+    fail "the peak of $peak MB is not the game's own"
 }
 
 "$2"

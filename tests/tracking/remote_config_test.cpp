@@ -10,9 +10,22 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
+/// Starts a second late, and with it analytics, which waits for every outside service.
+struct SlowFacebook : platform::LocalFacebook {
+  using LocalFacebook::LocalFacebook;
+  Task<> Init() override { return Delay(1); }
+};
+
 class RemoteConfigTest : public TrackingTest {
  protected:
   static const GlobalConfig& config() { return Framework::globalConfig(); }
+
+  void LaunchWithSlowAnalytics() {
+    Launch([&] {
+      platform::OutsideServices::Get().facebook = std::make_unique<SlowFacebook>(temp / "unused");
+    });
+    RunSeconds(2);
+  }
 };
 
 TEST_F(RemoteConfigTest, ANewPlayerGetsTheBeginnerPackageOnce) {
@@ -29,15 +42,27 @@ TEST_F(RemoteConfigTest, ANewPlayerGetsTheBeginnerPackageOnce) {
 }
 
 TEST_F(RemoteConfigTest, TheBeginnerPackageWaitsForASlowStartOfAnalytics) {
-  struct SlowFacebook : platform::LocalFacebook {
-    using LocalFacebook::LocalFacebook;
-    Task<> Init() override { return Delay(1); }
-  };
-  Launch([&] {
-    platform::OutsideServices::Get().facebook = std::make_unique<SlowFacebook>(temp / "unused");
-  });
-  RunSeconds(2);
+  LaunchWithSlowAnalytics();
   EXPECT_THAT(TakeReports(), Contains(R"(T newuser_hints_number {"count":2})"));
+}
+
+// The days are counted from the last start as it is stored when the values arrive. Analytics
+// stores today as soon as it starts, which is usually first.
+TEST_F(RemoteConfigTest, RelativeTimeCountsFromTheLastStartThatAnalyticsHasStored) {
+  const struct {
+    bool slowAnalytics;
+    std::string property;
+  } cases[] = {
+      {false, R"(F relative_time = "1")"},
+      {true, R"(F relative_time = "4")"},
+  };
+  for (const auto& [slowAnalytics, property] : cases) {
+    SCOPED_TRACE(property);
+    Launch();
+    clock.MoveCalendar(std::chrono::days(3));
+    slowAnalytics ? LaunchWithSlowAnalytics() : Launch();
+    EXPECT_THAT(TakeReports(), Contains(property));
+  }
 }
 
 TEST_F(RemoteConfigTest, ValuesReachTheConfigurationAndTheUserProperties) {

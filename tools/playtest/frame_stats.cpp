@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace tessaly::playtest {
+namespace {
+
+constexpr std::string_view kPeakField = "VmHWM:";
+
+}  // namespace
 
 FrameStats FrameStats::Of(const std::vector<Driver::FrameCost>& costs, double WorkTime::* clock) {
   if (costs.empty()) return {};
@@ -25,9 +32,13 @@ FrameStats FrameStats::Of(const std::vector<Driver::FrameCost>& costs, double Wo
 }
 
 double PeakRssMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
+  // The high-water mark of this address space, in kB. Not `ru_maxrss`: that one survives an exec,
+  // so it would report whatever the process that started the game had held before.
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(kPeakField)) return std::stod(line.substr(kPeakField.size())) / 1024;
+  }
+  throw std::runtime_error("The system does not tell the peak memory of a process");
 }
 
 double CurrentRssMb() {

@@ -18,7 +18,7 @@ struct FrameStats {
                        double WorkTime::* clock = &WorkTime::realMs);
 };
 
-/// The most memory that the process has held so far.
+/// The most memory that the process has held so far, since it began to run this program.
 double PeakRssMb();
 /// What it holds now.
 double CurrentRssMb();

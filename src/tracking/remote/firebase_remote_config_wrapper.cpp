@@ -49,7 +49,11 @@ void OnFetched(int milliseconds) {
   SetUserProperties(config);
   SendFetchMessage(true, milliseconds);
   Fire(FirebaseConfigFetched{});
-  DeliverBeginnerPackage(config);
+}
+
+/// Once the package has listeners to hear it.
+void OnListenersStarted() {
+  DeliverBeginnerPackage(Framework::globalConfig());
   SendToThinkingData("cloud_control_request_success");
 }
 
@@ -81,10 +85,13 @@ Task<> FirebaseRemoteConfigWrapper::AsyncInit() {
     co_await sdk.Fetch(kCacheExpirationSeconds);
     co_await sdk.Activate();
     fetchTime.Stop();
+    // At once, for the user properties describe the day as it stands now: whether analytics has
+    // already stored this start shows in "relative_time".
+    OnFetched(fetchTime.elapsedMilliseconds());
     // The beginner package is given only once, so it must be heard. Analytics is the last of its
     // listeners to start, after the item storage.
     co_await Framework::ServiceReady<AnalyticService>();
-    OnFetched(fetchTime.elapsedMilliseconds());
+    OnListenersStarted();
   } catch (const std::exception& error) {
     OnFetchFailed(error, fetchTime.elapsedMilliseconds());
   }
