@@ -217,6 +217,30 @@ TEST_F(LibraryTest, PicturesInViewWhenMoreArriveAreSeenAnewFromThen) {
   EXPECT_THAT(PresentedIndexes(), ::testing::Not(IsEmpty()));
 }
 
+TEST_F(LibraryTest, PicturesInViewWhenAFreshFirstPageReplacesTheStoredOneAreSeenAnewFromThen) {
+  // A list of its own leaves the category's first page in the response cache.
+  const content::Category& forYou = libraryModel().categoryList[0];
+  content::LevelListDic stored(api().LibraryViewLevelListApi());
+  Await(stored.Get(forYou.uuid, forYou.id)->Expand(60));
+  RunUntilIdle();
+  server->Intercept([](const sample::Request& request, sample::Answer& answer) {
+    answer.stall = request.path.starts_with("/client/category_paints");
+  });
+  OpenWithPictures();
+  const Owner watch;
+  bool refreshed = false;
+  ListOf(0).AddHandler(watch, [&](auto&) { refreshed = true; });
+  RunSeconds(1);
+  events.Clear();
+
+  server->Intercept(nullptr);
+  RunUntil([&] { return refreshed; });
+  RunSeconds(1.4f);
+  EXPECT_THAT(PresentedIndexes(), IsEmpty()) << "the time in view starts again with the fresh page";
+  RunSeconds(0.2f);
+  EXPECT_THAT(PresentedIndexes(), ::testing::Not(IsEmpty()));
+}
+
 TEST_F(LibraryTest, AListThatCannotBeFetchedScrollsAsEmptyCardsUntilTheServerIsBack) {
   const auto failures = std::make_shared<std::atomic<int>>();
   server->Intercept([failures](const sample::Request& request, sample::Answer& answer) {

@@ -51,10 +51,11 @@ void LibraryHorizontalSliderItem::SetIndex(int index) {
   _levelList->RemoveHandler(*this);
   _levelList = model.levelListDic.Get(category.uuid, category.id);
   _levelList->name = category.name;
-  // Not the refresh callback of `Expand`: the other page may show this list by the time it is due.
+  // The page that asked for pictures hears of them through `Expand`; this is for the page that
+  // shows the list when that one has moved on to another category.
   _levelList->AddHandler(*this, [this](auto&) { RefreshSoon(); });
 
-  RefreshToShowNewContent();
+  Rebuild();
   FirstPageTimer::GiveUp(index);
 }
 
@@ -64,8 +65,7 @@ void LibraryHorizontalSliderItem::SetWillExpand(bool willExpand) {
 }
 
 EventHandlerBindings LibraryHorizontalSliderItem::GetHandlerBindings() {
-  return {
-      Bind<EventTypes::RefreshLevelList>(&LibraryHorizontalSliderItem::RefreshToShowNewContent)};
+  return {Bind<EventTypes::RefreshLevelList>(&LibraryHorizontalSliderItem::Rebuild)};
 }
 
 void LibraryHorizontalSliderItem::OnCategoriesChanged() {
@@ -75,6 +75,10 @@ void LibraryHorizontalSliderItem::OnCategoriesChanged() {
 }
 
 void LibraryHorizontalSliderItem::RefreshToShowNewContent() {
+  if (visable()) Rebuild();
+}
+
+void LibraryHorizontalSliderItem::Rebuild() {
   ResetLastValues();
   ResizeContent();
   if (visable()) PlaceCells();
@@ -150,7 +154,12 @@ void LibraryHorizontalSliderItem::ExpandLevelList() {
 
 Task<> LibraryHorizontalSliderItem::Expand(std::shared_ptr<ExpandInfo> request) {
   const Stopwatch stopwatch;
-  const int received = co_await _levelList->Expand(content::LevelList::kLibraryPageSize);
+  // The list outlives the page, and calls this whenever a fresh first page replaces a stored one.
+  const auto onRefreshed = [page = Weak(this)] {
+    if (page) page->RefreshToShowNewContent();
+  };
+  const int received =
+      co_await _levelList->Expand(content::LevelList::kLibraryPageSize, onRefreshed);
   if (received > 0) {
     Fire(PictureGroupPageLoaded{.categoryName = request->categoryName,
                                 .timeConsumed = stopwatch.elapsedSeconds()});

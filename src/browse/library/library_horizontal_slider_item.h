@@ -49,7 +49,11 @@ class LibraryHorizontalSliderItem final : public PictureGrid, public IGlobalEven
   void ResetLastValues() override;
 
   void OnCategoriesChanged();
+  /// After the list's pictures were replaced: while in view, every cell is bound anew, so that the
+  /// time a picture has been seen starts again.
   void RefreshToShowNewContent();
+  /// Recycles every cell, fits the content to the list and, while in view, fills the window again.
+  void Rebuild();
   void ResizeContent();
   void PlaceCells();
   void ShowCell(int index);
