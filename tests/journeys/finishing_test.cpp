@@ -5,6 +5,7 @@
 #include "frame/framework.h"
 #include "gameplay/finish/level_clear_picture_frame.h"
 #include "platform/codecs/image_codecs.h"
+#include "platform/files/files.h"
 #include "sample/packages/package.h"
 #include "sample/sample_server.h"
 #include "shell/popups/popup_manager.h"
@@ -132,6 +133,31 @@ TEST_F(Finishing, APictureThatAnOlderReleaseLeftWithAPdfOutlineIsPlayedReplayedA
     EXPECT_TRUE(LooksLike(PixelAt(screen, frame.At(spot.place)), spot.color));
     EXPECT_TRUE(LooksLike(PixelAt(saved, spot.place * 2048.0f), spot.color));
   }
+}
+
+TEST_F(Finishing, APictureFinishedWhileEverySaveFailsStillGetsItsFinishScreen) {
+  LaunchToLibrary();
+  // The disk has room for the package, and for nothing that the game saves of the picture.
+  const platform::WriteInterceptor fullDisk([](const platform::Path& file) {
+    const std::string path = file.generic_string();
+    for (const std::string_view saved : {"/Save/", "_thumbnail", "_wallpaper"}) {
+      if (path.find(saved) != path.npos) throw platform::FileError("The disk is full");
+    }
+  });
+  Open();
+  PaintToTheEnd();
+  EXPECT_EQ(topPopup(), PopupType::GameFinish);
+  EXPECT_EQ(game().Fired<PictureFinished>().back().levelInfo->progressData->progress, 100);
+  RunUntil(Replaying);
+  EXPECT_TRUE(Shows("LevelClearContinue"));
+  EXPECT_EQ(game().TakeUnhandledErrors(), 0);
+
+  Continue();
+  EXPECT_FALSE(topPopup());
+  EXPECT_TRUE(log.Contains("The disk is full"));
+  // Its card knows it as finished for the rest of the run.
+  Play("tap Picture-" + kStarter + "\nwait 1");
+  EXPECT_EQ(topPopup(), PopupType::GameFinish);
 }
 
 TEST_F(Finishing, ThePremiumOfferFollowsTheThirdPictureAndTheRatingPromptTheFourth) {

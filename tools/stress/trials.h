@@ -11,7 +11,8 @@ int PlayAtRandom(int firstSeed, int seeds, float gameMinutes);
 /// Kills a game that paints, finishes and saves, and starts it again on the same data.
 int KillAtRandom(int seed, int kills);
 
-/// Plays a short game again and again, failing its write number `first`, `first + step` and so on.
+/// Finishes a new picture while none of its saves can be written. Then plays a short game again and
+/// again, failing its write number `first`, `first + step` and so on.
 int FailEachWrite(int first, int step);
 
 }  // namespace tessaly::stress

@@ -1,4 +1,6 @@
 #include "content/player/player_model.h"
+#include "engine/loop/driver.h"
+#include "frame/events/events.h"
 #include "frame/framework.h"
 #include "sample/sample_server.h"
 #include "tools/stress/player.h"
@@ -47,10 +49,34 @@ void PlayShortGame(Sandbox& sandbox) {
   sandbox.Quit();
 }
 
-void CheckTheNextStart(Sandbox& sandbox, const std::vector<int>& earlierFills) {
+/// A picture new to the player, finished on a disk that has room for its package and for nothing
+/// that the game saves: no record, list, registry, thumbnail or image of the finished work.
+void FinishOnAFullDisk(Sandbox& sandbox) {
+  playtest::DrivenGame& game = sandbox.LaunchToLibrary();
+  const platform::WriteInterceptor fullDisk([](const platform::Path& file) {
+    const std::string path = file.generic_string();
+    for (const std::string_view saved : {"/Save/", "_thumbnail", "_wallpaper"}) {
+      if (path.find(saved) != path.npos) {
+        throw platform::FileError(fmt::format("Cannot write {}: {}", path, kReason));
+      }
+    }
+  });
+  Player player(game);
+  player.Open(kPicture);
+  while (Player::picture()) player.Fill();
+  player.Await("see the finish screen", [&game] {
+    return !game.Fired<PictureFinished>().empty() && Driver::FindVisible("LevelClearContinue");
+  });
+  player.GoToMainPage();
+  Demand(game.driver().RunUntilIdle(), "The game does not come to rest");
+  sandbox.Quit();
+}
+
+void CheckTheNextStart(Sandbox& sandbox, const std::vector<int>& earlierFills,
+                       const content::PictureIds& completed) {
   playtest::DrivenGame& game = sandbox.LaunchToLibrary();
   const auto& model = Framework::Model<content::PlayerModel>();
-  Demand(model.completedList.ids() == content::PictureIds{kPicture} &&
+  Demand(model.completedList.ids() == completed &&
              model.inProgressList.ids() == content::PictureIds{kEarlierPicture},
          "The gallery is not as it was left");
 
@@ -79,9 +105,21 @@ class WriteTrial {
       PlayWithFailure(nth);
       if (_failedFile.empty()) return;
       Demand(!_sandbox.Logged(kReason).empty(), "Nothing was logged about {}", failedName());
-      CheckTheNextStart(_sandbox, _earlierFills);
+      CheckTheNextStart(_sandbox, _earlierFills, {kPicture});
       _sandbox.DemandNoUnhandledErrors();
       fmt::print("write {}: {}\n", nth, failedName());
+    });
+  }
+
+  bool FailEverySave() {
+    return _sandbox.Try("every-save", [this] {
+      _sandbox.Wipe();
+      fs::copy(earlierSaves(), _sandbox.options.dataDir / "Save");
+      FinishOnAFullDisk(_sandbox);
+      Demand(!_sandbox.Logged(kReason).empty(), "Nothing was logged about the full disk");
+      CheckTheNextStart(_sandbox, _earlierFills, {});
+      _sandbox.DemandNoUnhandledErrors();
+      fmt::print("every save of a finished picture\n");
     });
   }
 
@@ -113,7 +151,7 @@ class WriteTrial {
 int FailEachWrite(int first, int step) {
   WriteTrial trial;
   if (!trial.Prepare()) return 1;
-  int failures = 0;
+  int failures = !trial.FailEverySave();
   for (int nth = first;; nth += step) {
     failures += !trial.FailWrite(nth);
     if (!trial.exhausted()) continue;

@@ -40,6 +40,16 @@ bool IsComplete(const PlayRecordPtr& record) {
   return record && record->progress == content::PicturePlayRecord::kCompleted;
 }
 
+/// A picture that was new has no record of its own until a save of it works. When every save has
+/// failed, the finished one is only in memory; the picture keeps it for the rest of the run, so
+/// that its level-clear screen and its card show the finished work, and the next save that works
+/// stores it.
+void KeepFinishedRecord(const PlayRecordPtr& record) {
+  if (!IsComplete(record)) return;
+  const PicturePtr picture = record->data();
+  if (!picture->progressData) picture->progressData = record;
+}
+
 void CloseAllPopups() {
   while (!Popups().noVisiblePopup()) Popups().Pop();
 }
@@ -246,6 +256,7 @@ Task<> PictureFlow::OnExitGame(shell::ExitGame message) {
   if (_cachedExitGameMessage || !_cachedEnterGameMessage || _notDeepLinkJump) co_return;
   _notDeepLinkJump = true;
   _cachedEnterGameMessage->resultTextureWrapper = message.resultTextureWrapper;
+  KeepFinishedRecord(message.levelProgress);
   _cachedExitGameMessage = std::move(message);
   try {
     co_await LeavePicture();

@@ -84,7 +84,9 @@ class PictureData : public IStateChangeNotifier {
   // Play records do not store what follows.
   std::optional<std::string> categories;
   std::optional<std::string> test;
-  PlayRecordPtr progressData;  ///< Null until the picture is first saved or made a favourite.
+  /// Null until the picture is first saved or made a favourite. One that is finished while its
+  /// saves fail keeps its record here all the same, in memory only.
+  PlayRecordPtr progressData;
 
   /// Milliseconds that each step of preparing the last package took.
   int Time_Download = 0;

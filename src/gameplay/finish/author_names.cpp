@@ -21,20 +21,24 @@ std::size_t WeightOf(char character) {
 }  // namespace
 
 void AuthorNames::InitRandomName() {
-  std::vector<std::string>& names = PerRun<AuthorNames>()._randomNameList;
-  if (!names.empty()) return;
-  std::istringstream lines(Assets::ReadText("author_names.txt"));
+  if (!PerRun<AuthorNames>()._randomNameList) InitRandomName(Assets::ReadText("author_names.txt"));
+}
+
+void AuthorNames::InitRandomName(std::string_view text) {
+  std::vector<std::string>& names = PerRun<AuthorNames>()._randomNameList.emplace();
+  std::istringstream lines{std::string(text)};
   for (std::string name; std::getline(lines, name);) names.push_back(name);
 }
 
-const std::string& AuthorNames::Get_RandomName(std::string_view levelID) {
+std::optional<std::string> AuthorNames::Get_RandomName(std::string_view levelID) {
   InitRandomName();
-  const std::vector<std::string>& names = PerRun<AuthorNames>()._randomNameList;
+  const std::vector<std::string>& names = *PerRun<AuthorNames>()._randomNameList;
+  if (names.empty()) return std::nullopt;
   std::size_t sum = 0;
   for (const char character : levelID.substr(0, kCountedCharacters)) sum += WeightOf(character);
   const std::size_t index = std::min(sum, names.size() - 1);
   Log::Info("nameIndex:{}", index);
-  return names.at(index);
+  return names[index];
 }
 
 }  // namespace tessaly::gameplay

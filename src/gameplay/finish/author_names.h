@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,14 +8,18 @@
 namespace tessaly::gameplay {
 
 /// The pen names that pictures are signed with. A picture's id decides, so its name never changes.
+/// The list may be empty, and then no picture is signed.
 class AuthorNames {
  public:
-  /// Reads the list that ships with the game, unless that has been done.
+  /// Reads the list that ships with the game, unless a list has been taken.
   static void InitRandomName();
-  static const std::string& Get_RandomName(std::string_view levelID);
+  /// Takes the names from this text, one a line.
+  static void InitRandomName(std::string_view text);
+  /// None when the list is empty.
+  static std::optional<std::string> Get_RandomName(std::string_view levelID);
 
  private:
-  std::vector<std::string> _randomNameList;
+  std::optional<std::vector<std::string>> _randomNameList;
 };
 
 }  // namespace tessaly::gameplay

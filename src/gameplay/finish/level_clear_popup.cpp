@@ -98,9 +98,10 @@ void LevelClearPopup::ArrangeCounters(const content::PictureData& picture) {
                                                                                             : 16);
   _parts.areas.number.node().SetActive(!signedByAuthor);
   _parts.areas.caption.node().SetActive(!signedByAuthor);
-  _parts.authorText.node().SetActive(signedByAuthor);
+  const std::optional<std::string> author = AuthorNames::Get_RandomName(picture.id);
+  _parts.authorText.node().SetActive(signedByAuthor && author);
   _parts.authorText.node().SetSizeDelta({595, justFinished() ? 66 : 1});
-  _parts.authorText.SetText("From " + AuthorNames::Get_RandomName(picture.id));
+  _parts.authorText.SetText(author ? "From " + *author : "");
 }
 
 float LevelClearPopup::CountingDuration(int regions) {

@@ -244,16 +244,26 @@ TEST_F(Finish, TheCountersRollUpAndAnAuthorTakesThePlaceOfTheSecond) {
     Open(picture, location);
     EXPECT_EQ(Shows("PicturesCompleted"), location == ViewType::GameView);
     EXPECT_EQ(Driver::FindVisible("Author")->Get<Text>()->text(),
-              "From " + AuthorNames::Get_RandomName(picture->id));
+              "From " + AuthorNames::Get_RandomName(picture->id).value());
   }
   Open(Complete(kWallpaperId));
   EXPECT_FALSE(Shows("Counters"));
 }
 
+TEST_F(Finish, WithoutAuthorNamesASignedPictureShowsNoAuthorLineAndStillReplays) {
+  AuthorNames::InitRandomName("");
+  const PicturePtr picture = Complete();
+  picture->isIP = true;
+  Open(picture, ViewType::GameView);
+  EXPECT_FALSE(Shows("Author"));
+  EXPECT_TRUE(Shows("PicturesCompleted"));
+  RunUntil([&] { return frame().isPlaying(); });
+}
+
 TEST_F(Finish, AnIdChoosesItsAuthorByItsFirstEightCharacters) {
   const std::string list = Assets::ReadText("author_names.txt");
   const auto lineOf = [&](std::string_view id) {
-    const auto at = list.find(AuthorNames::Get_RandomName(id) + "\n");
+    const auto at = list.find(AuthorNames::Get_RandomName(id).value() + "\n");
     return std::count(list.begin(), list.begin() + at, '\n');
   };
   EXPECT_EQ(lineOf("12AB0000FF"), 24);
