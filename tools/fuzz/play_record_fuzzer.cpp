@@ -22,8 +22,11 @@ Bytes HalfColoured(UtcTime published) {
   picture->zipAddress_v2 = "https://pictures.example/starter-1.zip";
   picture->onlineDate = published;
   content::PicturePlayRecord record(picture);
-  record.regionConfigs = {{3, 12, 100.5f, 200, 10, 20, 30, 40}, {300, 8, 5, 5, 0, 2047, 0, 9}};
-  record.groupConfigs = {{1, "#ff0000", {3}}, {2, "#00ff7f", {300}}};
+  using Region = content::PicturePlayRecord::RegionConfig;
+  using Group = content::PicturePlayRecord::GroupConfig;
+  record.regionConfigs = {Region{3, 12, 100.5f, 200, 10, 20, 30, 40}, std::nullopt,
+                          Region{300, 8, 5, 5, 0, 2047, 0, 9}};
+  record.groupConfigs = {Group{1, "#ff0000", {3}}, std::nullopt, Group{3, "#00ff7f", {300}}};
   record.playback = {300};
   record.progress = 50;
   record.playTime = 70'000;

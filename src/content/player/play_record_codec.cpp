@@ -46,6 +46,10 @@ auto Positions(MaybeConst<PicturePlayRecord> auto& record) {
 template <class T>
 concept Record = requires(T& record) { Positions(record); };
 
+/// A region or group, which may be absent.
+template <class T>
+concept OptionalRecord = requires(T& element) { Positions(*element); };
+
 template <class T>
 concept Enum = std::is_enum_v<T>;
 
@@ -68,7 +72,12 @@ class Writer {
   void Write(int value) { _packer.pack(value); }
   void Write(Enum auto value) { Write(static_cast<int>(value)); }
   void Write(const std::string& text) { _packer.pack(text); }
-  void Write(const std::optional<std::string>& text) { _packer.pack(text); }
+
+  template <class T>
+  void Write(const std::optional<T>& value) {
+    if (!value) return Write(nullptr);
+    Write(*value);
+  }
 
   /// By hand, because the library would write a whole number as an integer.
   void Write(float value) {
@@ -96,7 +105,7 @@ class Writer {
   /// A picture whose package has never been read has nil for its groups and its regions.
   template <class T>
   void Write(const std::vector<T>& elements) {
-    if (Record<T> && elements.empty()) return Write(nullptr);
+    if (OptionalRecord<T> && elements.empty()) return Write(nullptr);
     _packer.pack_array(elements.size());
     for (const T& element : elements) Write(element);
   }
@@ -128,11 +137,17 @@ struct Reader {
   static void Read(const msgpack::object& from, bool& value) { from.convert(value); }
   static void Read(const msgpack::object& from, int& value) { from.convert(value); }
   static void Read(const msgpack::object& from, float& value) { from.convert(value); }
-  static void Read(const msgpack::object& from, std::optional<std::string>& text) {
-    from.convert(text);
-  }
   static void Read(const msgpack::object& from, std::string& text) {
     if (!from.is_nil()) from.convert(text);
+  }
+
+  template <class T>
+  static void Read(const msgpack::object& from, std::optional<T>& value) {
+    if (from.is_nil()) {
+      value.reset();
+    } else {
+      Read(from, value.emplace());
+    }
   }
 
   template <Enum T>
