@@ -85,7 +85,7 @@ TEST(PlayRecordFile, IsTheseBytesAndReadsBackToThem) {
 }
 
 TEST(PlayRecordFile, WritesEachDateInItsShortestFormAndNoGroupsAsNil) {
-  const std::pair<UtcTime, std::string> cases[] = {
+  const std::pair<PictureData::Date, std::string> cases[] = {
       {UtcTime(std::chrono::milliseconds(1500)), "d7 ff 77 35 94 00 00 00 00 01"},
       {UtcTime(std::chrono::seconds(1LL << 32)), "d7 ff 00 00 00 01 00 00 00 00"},
       {PictureData::kZeroDate, "c7 0c ff 00 00 00 00 ff ff ff f1 88 6e 09 00"},
@@ -97,6 +97,35 @@ TEST(PlayRecordFile, WritesEachDateInItsShortestFormAndNoGroupsAsNil) {
     EXPECT_THAT(Hex(bytes), HasSubstr(form));
     EXPECT_THAT(Hex(bytes), testing::EndsWith("c0 c0 00 90 00 c2 c2"));
     EXPECT_EQ(DecodePlayRecord(bytes)->onlineDate, date);
+  }
+}
+
+TEST(PlayRecordFile, KeepsTheHundredNanosecondTicksOfADateAndCutsWhatIsFiner) {
+  using namespace std::chrono;
+  using Tick = PictureData::Ticks;  // 100 ns
+  const sys_seconds newYear = sys_days(year(2021) / 1 / 1);
+  constexpr std::string_view kNewYear = "d6 ff 5f ee 66 00";
+  const struct {
+    const char* stored;
+    const char* written;
+    PictureData::Date date;
+  } cases[] = {
+      {"d7 ff 00 00 01 90 5f ee 66 00", "d7 ff 00 00 01 90 5f ee 66 00", newYear + Tick(1)},
+      {"c7 0c ff 3b 9a c9 9c ff ff ff ff ff ff ff ff",
+       "c7 0c ff 3b 9a c9 9c ff ff ff ff ff ff ff ff", sys_seconds() - Tick(1)},
+      {"c7 0c ff 00 00 01 f4 00 00 00 04 00 00 00 00",
+       "c7 0c ff 00 00 01 f4 00 00 00 04 00 00 00 00", sys_seconds(seconds(1LL << 34)) + Tick(5)},
+      // Finer fractions go down to the tick that they fall in.
+      {"d7 ff 1d 6f 34 54 5f ee 66 00", "d7 ff 1d 6f 32 f0 5f ee 66 00", newYear + Tick(1'234'567)},
+      {"c7 0c ff 3b 9a c9 ff ff ff ff ff ff ff ff ff",
+       "c7 0c ff 3b 9a c9 9c ff ff ff ff ff ff ff ff", sys_seconds() - Tick(1)},
+  };
+  for (const auto& [stored, written, date] : cases) {
+    SCOPED_TRACE(stored);
+    const PicturePtr picture = DecodePlayRecord(FromHex(PlayedRecordWith({{kNewYear, stored}})));
+    EXPECT_EQ(picture->onlineDate, date);
+    EXPECT_EQ(Hex(EncodePlayRecord(*picture->progressData)),
+              PlayedRecordWith({{kNewYear, written}}));
   }
 }
 

@@ -16,7 +16,7 @@ Bytes FavouriteOnly() {
   return content::EncodePlayRecord(record);
 }
 
-Bytes HalfColoured(UtcTime published) {
+Bytes HalfColoured(content::PictureData::Date published) {
   const auto picture = std::make_shared<content::PictureData>("starter-1");
   picture->sizeType = "wallpaper";
   picture->zipAddress_v2 = "https://pictures.example/starter-1.zip";
@@ -37,8 +37,8 @@ Bytes HalfColoured(UtcTime published) {
 
 // Between them, the three have a date in each of its three forms.
 std::vector<Bytes> Seeds() {
-  const UtcTime date = content::PictureData::DateFromUnixSeconds(1'609'459'200);
-  return {FavouriteOnly(), HalfColoured(date), HalfColoured(date + std::chrono::milliseconds(250))};
+  const content::PictureData::Date date = content::PictureData::DateFromUnixSeconds(1'609'459'200);
+  return {FavouriteOnly(), HalfColoured(date), HalfColoured(date + content::PictureData::Ticks(1))};
 }
 
 void Read(ByteView input) {

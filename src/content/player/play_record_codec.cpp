@@ -14,6 +14,9 @@ using RegionConfig = PicturePlayRecord::RegionConfig;
 /// A position that is written as nil and skipped when read.
 constexpr std::nullptr_t kUnused = nullptr;
 
+using Date = PictureData::Date;
+using Ticks = PictureData::Ticks;
+
 constexpr std::int8_t kTimestampType = -1;
 /// In the eight-byte timestamp, the nanoseconds stand above this many bits of seconds.
 constexpr int kPackedSecondsBits = 34;
@@ -86,7 +89,7 @@ class Writer {
   }
 
   /// The shortest of the timestamp extension's three forms.
-  void Write(UtcTime date) {
+  void Write(Date date) {
     const auto whole = std::chrono::floor<std::chrono::seconds>(date);
     const std::uint64_t seconds = whole.time_since_epoch().count();
     const std::uint64_t nanoseconds = std::chrono::nanoseconds(date - whole).count();
@@ -155,7 +158,8 @@ struct Reader {
     value = static_cast<T>(from.as<int>());
   }
 
-  static void Read(const msgpack::object& from, UtcTime& date) {
+  /// A fraction finer than a tick is cut down to the tick that it falls in.
+  static void Read(const msgpack::object& from, Date& date) {
     if (from.type != msgpack::type::EXT || from.via.ext.type() != kTimestampType) {
       throw msgpack::type_error();
     }
@@ -172,7 +176,7 @@ struct Reader {
       throw msgpack::type_error();
     }
     date = PictureData::DateFromUnixSeconds(static_cast<std::int64_t>(seconds)) +
-           std::chrono::milliseconds(nanoseconds / 1'000'000 % 1000);
+           std::chrono::floor<Ticks>(std::chrono::nanoseconds(nanoseconds));
   }
 
   template <class T>
