@@ -40,8 +40,8 @@ PicturePtr PlayedPicture() {
 
   PicturePlayRecord& record =
       *(picture->progressData = std::make_shared<PicturePlayRecord>(picture));
-  record.regionConfigs = {{3, 12, 100.5f, 200, 10, 20, 30, 40}};
-  record.groupConfigs = {{1, "#ff0000", {3, 5}}};
+  record.regionConfigs = {PicturePlayRecord::RegionConfig{3, 12, 100.5f, 200, 10, 20, 30, 40}};
+  record.groupConfigs = {PicturePlayRecord::GroupConfig{1, "#ff0000", {3, 5}}};
   record.progress = -1;
   record.playback = {100, 200};
   record.playTime = 1000;
@@ -57,13 +57,26 @@ PictureMeta MetaOf(JsonText indices, JsonText regions) {
   return MetaFileParser::ParseMeta({.indices = indices, .regions = regions});
 }
 
+/// The record of `PlayedPicture`, as it is stored.
+constexpr std::string_view kPlayedRecord =
+    "98 9d a1 70 a6 6e 6f 72 6d 61 6c c0 d6 ff 5f ee 66 00 05 04 c0 c0 a1 74 "
+    "ca 3f 00 00 00 c2 a0 01 "
+    "91 99 03 ca 41 40 00 00 ca 42 c9 00 00 ca 43 48 00 00 c0 0a 14 1e 28 "
+    "91 93 01 a7 23 66 66 30 30 30 30 92 03 05 "
+    "ff 92 64 cc c8 cd 03 e8 c2 c3";
+
+/// That record with runs of its bytes replaced.
+std::string PlayedRecordWith(
+    std::initializer_list<std::pair<std::string_view, std::string_view>> replacements) {
+  std::string bytes(kPlayedRecord);
+  for (const auto& [part, replacement] : replacements) {
+    bytes.replace(bytes.find(part), part.size(), replacement);
+  }
+  return bytes;
+}
+
 TEST(PlayRecordFile, IsTheseBytesAndReadsBackToThem) {
-  const std::string expected =
-      "98 9d a1 70 a6 6e 6f 72 6d 61 6c c0 d6 ff 5f ee 66 00 05 04 c0 c0 a1 74 "
-      "ca 3f 00 00 00 c2 a0 01 "
-      "91 99 03 ca 41 40 00 00 ca 42 c9 00 00 ca 43 48 00 00 c0 0a 14 1e 28 "
-      "91 93 01 a7 23 66 66 30 30 30 30 92 03 05 "
-      "ff 92 64 cc c8 cd 03 e8 c2 c3";
+  const std::string expected(kPlayedRecord);
   EXPECT_EQ(Hex(EncodePlayRecord(*PlayedPicture()->progressData)), expected);
 
   const PicturePtr read = DecodePlayRecord(FromHex(expected));
@@ -72,7 +85,7 @@ TEST(PlayRecordFile, IsTheseBytesAndReadsBackToThem) {
 }
 
 TEST(PlayRecordFile, WritesEachDateInItsShortestFormAndNoGroupsAsNil) {
-  const std::pair<UtcTime, std::string> cases[] = {
+  const std::pair<PictureData::Date, std::string> cases[] = {
       {UtcTime(std::chrono::milliseconds(1500)), "d7 ff 77 35 94 00 00 00 00 01"},
       {UtcTime(std::chrono::seconds(1LL << 32)), "d7 ff 00 00 00 01 00 00 00 00"},
       {PictureData::kZeroDate, "c7 0c ff 00 00 00 00 ff ff ff f1 88 6e 09 00"},
@@ -85,6 +98,50 @@ TEST(PlayRecordFile, WritesEachDateInItsShortestFormAndNoGroupsAsNil) {
     EXPECT_THAT(Hex(bytes), testing::EndsWith("c0 c0 00 90 00 c2 c2"));
     EXPECT_EQ(DecodePlayRecord(bytes)->onlineDate, date);
   }
+}
+
+TEST(PlayRecordFile, KeepsTheHundredNanosecondTicksOfADateAndCutsWhatIsFiner) {
+  using namespace std::chrono;
+  using Tick = PictureData::Ticks;  // 100 ns
+  const sys_seconds newYear = sys_days(year(2021) / 1 / 1);
+  constexpr std::string_view kNewYear = "d6 ff 5f ee 66 00";
+  const struct {
+    const char* stored;
+    const char* written;
+    PictureData::Date date;
+  } cases[] = {
+      {"d7 ff 00 00 01 90 5f ee 66 00", "d7 ff 00 00 01 90 5f ee 66 00", newYear + Tick(1)},
+      {"c7 0c ff 3b 9a c9 9c ff ff ff ff ff ff ff ff",
+       "c7 0c ff 3b 9a c9 9c ff ff ff ff ff ff ff ff", sys_seconds() - Tick(1)},
+      {"c7 0c ff 00 00 01 f4 00 00 00 04 00 00 00 00",
+       "c7 0c ff 00 00 01 f4 00 00 00 04 00 00 00 00", sys_seconds(seconds(1LL << 34)) + Tick(5)},
+      // Finer fractions go down to the tick that they fall in.
+      {"d7 ff 1d 6f 34 54 5f ee 66 00", "d7 ff 1d 6f 32 f0 5f ee 66 00", newYear + Tick(1'234'567)},
+      {"c7 0c ff 3b 9a c9 ff ff ff ff ff ff ff ff ff",
+       "c7 0c ff 3b 9a c9 9c ff ff ff ff ff ff ff ff", sys_seconds() - Tick(1)},
+  };
+  for (const auto& [stored, written, date] : cases) {
+    SCOPED_TRACE(stored);
+    const PicturePtr picture = DecodePlayRecord(FromHex(PlayedRecordWith({{kNewYear, stored}})));
+    EXPECT_EQ(picture->onlineDate, date);
+    EXPECT_EQ(Hex(EncodePlayRecord(*picture->progressData)),
+              PlayedRecordWith({{kNewYear, written}}));
+  }
+}
+
+TEST(PlayRecordFile, ReadsNilRegionsAndGroupsAsAbsentAndWritesThemBack) {
+  // Another writer leaves nil where its package describes no such region or numbers no such group.
+  const std::string stored =
+      PlayedRecordWith({{"91 99 03", "92 c0 99 03"}, {"91 93 01", "92 c0 93 02"}});
+  const PicturePtr picture = DecodePlayRecord(FromHex(stored));
+  const PicturePlayRecord& record = *picture->progressData;
+  ASSERT_EQ(record.regionConfigs.size(), 2);
+  ASSERT_EQ(record.groupConfigs.size(), 2);
+  EXPECT_EQ(record.regionConfigs[0], std::nullopt);
+  EXPECT_EQ(record.regionConfigs[1], PlayedPicture()->progressData->regionConfigs[0]);
+  EXPECT_EQ(record.groupConfigs[0], std::nullopt);
+  EXPECT_EQ(record.groupConfigs[1], (PicturePlayRecord::GroupConfig{2, "#ff0000", {3, 5}}));
+  EXPECT_EQ(Hex(EncodePlayRecord(record)), stored);
 }
 
 TEST(PlayRecordFile, ToleratesShortAndLongArraysAndOtherNumberForms) {
@@ -102,7 +159,7 @@ TEST(PlayRecordFile, RefusesWhatIsCutShortOrOfTheWrongKind) {
   for (std::size_t size = 0; size < whole.size(); ++size) {
     EXPECT_THROW(DecodePlayRecord(std::span(whole).first(size)), DecodeError) << size;
   }
-  for (const char* hex : {"c0", "90", "91 c0", "92 90 91 c0", "94 90 c0 c0 a1 31",
+  for (const char* hex : {"c0", "90", "91 c0", "92 90 91 a1 31", "94 90 c0 c0 a1 31",
                           "94 90 c0 c0 ce ff ff ff ff", "dd ff ff ff ff", "91 94 c0 c0 c0 01"}) {
     EXPECT_THROW(DecodePlayRecord(FromHex(hex)), DecodeError) << hex;
   }

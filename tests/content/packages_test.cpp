@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <msgpack.hpp>
 
 #include "content/pictures/picture_resource_path_helper.h"
 #include "content/requests/http_request.h"
@@ -32,7 +33,7 @@ TEST_F(PackageTest, APackageBecomesARecordThatIsAttachedOnceSaved) {
 
   EXPECT_FALSE(player().runningDownload());
   EXPECT_GT(record->regionConfigs.size(), record->groupConfigs.size());
-  EXPECT_EQ(record->groupConfigs.at(0).index, 1);
+  EXPECT_EQ(record->groupConfigs.at(0)->index, 1);
   EXPECT_TRUE(picture->localZipisV2());
   EXPECT_EQ(picture->progressData, nullptr);
   EXPECT_EQ(events.Last<PictureMetaParsed>().id, picture->id);
@@ -73,11 +74,68 @@ TEST_F(PackageTest, AStartedPictureSurvivesTheLossOfTheCache) {
 TEST_F(PackageTest, ARecordThatDecodesButCannotBePlayedIsMendedFromThePackage) {
   const PlayRecordPtr record = PlayPicture(FetchPicture(), 50);
   const PicturePlayRecord sound = *record;
-  record->groupConfigs.at(0).regionIndices.at(0) = 99'999;
+  record->groupConfigs.at(0)->regionIndices.at(0) = 99'999;
 
   EXPECT_EQ(Await(player().BuildPlayRecord(record->data())), record);
   EXPECT_EQ(record->groupConfigs, sound.groupConfigs);
   EXPECT_EQ(record->playback, sound.playback);
+}
+
+TEST_F(PackageTest, ARecordWithNilRegionsOrGroupsKeepsItsWorkAndIsMendedWhereItCannotBePlayed) {
+  const PlayRecordPtr sound = Await(player().BuildPlayRecord(FetchPicture()));
+  const std::string id = sound->data()->id;
+  const std::vector<int>& firstGroup = sound->groupConfigs.at(0)->regionIndices;
+  const std::vector<int> playback(firstGroup.begin(), firstGroup.begin() + 2);
+
+  // As another writer stores it, with a nil in place of a region or the first group, and with the
+  // picture named by its id alone.
+  const auto store = [&](bool nilGroup) {
+    msgpack::sbuffer file;
+    msgpack::packer packer(file);
+    packer.pack_array(8).pack_array(1).pack(id);
+    packer.pack_array(sound->regionConfigs.size() + 1);
+    for (const auto& region : sound->regionConfigs) {
+      packer.pack_array(9).pack(region->index).pack(region->fontSize).pack(region->centerX);
+      packer.pack(region->centerY).pack_nil().pack(region->x_min).pack(region->x_max);
+      packer.pack(region->y_min).pack(region->y_max);
+    }
+    packer.pack_nil();
+    packer.pack_array(sound->groupConfigs.size());
+    for (const auto& group : sound->groupConfigs) {
+      if (nilGroup && group->index == 1) {
+        packer.pack_nil();
+      } else {
+        packer.pack_array(3).pack(group->index).pack(group->color).pack(group->regionIndices);
+      }
+    }
+    packer.pack(50).pack(playback).pack(321).pack(false).pack(true);
+    platform::WriteFileAtomically(dataFolder / "Save" / (id + ".data"),
+                                  std::string(file.data(), file.size()));
+  };
+
+  for (const bool nilGroup : {false, true}) {
+    SCOPED_TRACE(nilGroup ? "a nil group" : "a nil region");
+    store(nilGroup);
+    RestartContent();
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "Save" / (id + ".data.damaged")));
+    EXPECT_THAT(player().inProgressList.ids(), testing::ElementsAre(id));
+    EXPECT_THAT(player().galleryFavouriteList.ids(), testing::ElementsAre(id));
+
+    const PicturePtr picture = FetchPicture();
+    Watch();
+    const PlayRecordPtr record = Await(player().BuildPlayRecord(picture));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record, picture->progressData);
+    EXPECT_EQ(record->progress, 50);
+    EXPECT_EQ(record->playback, playback);
+    EXPECT_EQ(record->playTime, 321);
+    EXPECT_TRUE(record->isFavorite);
+    // Only the groups' hole keeps the picture from being played, and only it fetches the package.
+    EXPECT_EQ(served().size(), nilGroup ? 1 : 0);
+    EXPECT_EQ(record->groupConfigs, sound->groupConfigs);
+    EXPECT_EQ(record->regionConfigs.size(), sound->regionConfigs.size() + (nilGroup ? 0 : 1));
+    EXPECT_EQ(record->regionConfigs.back().has_value(), nilGroup);
+  }
 }
 
 TEST_F(PackageTest, EachBadPackageGivesItsErrorAndWritesOnlyInItsOwnFolder) {

@@ -14,7 +14,6 @@ namespace tessaly::fuzz {
 namespace {
 
 using content::MetaFileParser;
-using RegionConfig = content::PicturePlayRecord::RegionConfig;
 
 content::MetaFile MetaFileOf(ByteView input) {
   const auto lines = Split(AsText(input), '\n');
@@ -40,11 +39,14 @@ void Read(ByteView input) {
   // What the game relies on when it builds a picture from the groups.
   std::set<int> listed;
   for (int number = 0; const auto& group : meta.groupConfigs) {
-    Check(group.index == ++number);
-    Utils::ColorFromHexString(group.color);
-    for (const int region : group.regionIndices) {
+    Check(group && group->index == ++number);
+    Utils::ColorFromHexString(group->color);
+    for (const int region : group->regionIndices) {
       Check(listed.insert(region).second);
-      Check(std::ranges::count(meta.regionConfigs, region, &RegionConfig::index) == 1);
+      Check(std::ranges::count(meta.regionConfigs, region, [](const auto& described) {
+              Check(described.has_value());
+              return described->index;
+            }) == 1);
     }
   }
 }

@@ -16,14 +16,17 @@ Bytes FavouriteOnly() {
   return content::EncodePlayRecord(record);
 }
 
-Bytes HalfColoured(UtcTime published) {
+Bytes HalfColoured(content::PictureData::Date published) {
   const auto picture = std::make_shared<content::PictureData>("starter-1");
   picture->sizeType = "wallpaper";
   picture->zipAddress_v2 = "https://pictures.example/starter-1.zip";
   picture->onlineDate = published;
   content::PicturePlayRecord record(picture);
-  record.regionConfigs = {{3, 12, 100.5f, 200, 10, 20, 30, 40}, {300, 8, 5, 5, 0, 2047, 0, 9}};
-  record.groupConfigs = {{1, "#ff0000", {3}}, {2, "#00ff7f", {300}}};
+  using Region = content::PicturePlayRecord::RegionConfig;
+  using Group = content::PicturePlayRecord::GroupConfig;
+  record.regionConfigs = {Region{3, 12, 100.5f, 200, 10, 20, 30, 40}, std::nullopt,
+                          Region{300, 8, 5, 5, 0, 2047, 0, 9}};
+  record.groupConfigs = {Group{1, "#ff0000", {3}}, std::nullopt, Group{3, "#00ff7f", {300}}};
   record.playback = {300};
   record.progress = 50;
   record.playTime = 70'000;
@@ -34,8 +37,8 @@ Bytes HalfColoured(UtcTime published) {
 
 // Between them, the three have a date in each of its three forms.
 std::vector<Bytes> Seeds() {
-  const UtcTime date = content::PictureData::DateFromUnixSeconds(1'609'459'200);
-  return {FavouriteOnly(), HalfColoured(date), HalfColoured(date + std::chrono::milliseconds(250))};
+  const content::PictureData::Date date = content::PictureData::DateFromUnixSeconds(1'609'459'200);
+  return {FavouriteOnly(), HalfColoured(date), HalfColoured(date + content::PictureData::Ticks(1))};
 }
 
 void Read(ByteView input) {

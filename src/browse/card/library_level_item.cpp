@@ -12,7 +12,7 @@
 namespace tessaly::browse {
 namespace {
 
-int DayOfMonth(UtcTime date) {
+int DayOfMonth(content::PictureData::Date date) {
   const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(date));
   return static_cast<int>(static_cast<unsigned>(day.day()));
 }

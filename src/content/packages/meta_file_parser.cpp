@@ -54,15 +54,16 @@ RegionConfig ParseRegion(std::string_view item) {
           .y_max = Parse<int>(box[1])};
 }
 
-std::unordered_set<int> CheckedRegions(const std::vector<RegionConfig>& regions) {
+std::unordered_set<int> CheckedRegions(const PicturePlayRecord::RegionConfigs& regions) {
   std::unordered_set<int> indices;
-  for (const RegionConfig& region : regions) {
-    if (!indices.insert(region.index).second) {
-      throw DecodeError(fmt::format("Region {} is described twice", region.index));
+  for (const std::optional<RegionConfig>& region : regions) {
+    if (!region) continue;
+    if (!indices.insert(region->index).second) {
+      throw DecodeError(fmt::format("Region {} is described twice", region->index));
     }
-    for (const float measure : {region.fontSize, region.centerX, region.centerY}) {
+    for (const float measure : {region->fontSize, region->centerX, region->centerY}) {
       if (std::abs(measure) <= kLargestMeasure) continue;
-      throw DecodeError(fmt::format("The number of region {} is out of all bounds", region.index));
+      throw DecodeError(fmt::format("The number of region {} is out of all bounds", region->index));
     }
   }
   return indices;
@@ -78,14 +79,17 @@ void CheckColor(const GroupConfig& group) {
 
 }  // namespace
 
-void CheckPlayable(const std::vector<GroupConfig>& groups,
-                   const std::vector<RegionConfig>& regions) {
+void CheckPlayable(const PicturePlayRecord::GroupConfigs& groups,
+                   const PicturePlayRecord::RegionConfigs& regions) {
   if (groups.empty()) throw DecodeError("The picture has no colours");
   std::unordered_set<int> unclaimed = CheckedRegions(regions);
-  for (int number = 0; const GroupConfig& group : groups) {
-    if (group.index != ++number) throw DecodeError(fmt::format("There is no group {}", number));
-    CheckColor(group);
-    for (const int region : group.regionIndices) {
+  for (int number = 0; const std::optional<GroupConfig>& group : groups) {
+    ++number;
+    if (!group || group->index != number) {
+      throw DecodeError(fmt::format("There is no group {}", number));
+    }
+    CheckColor(*group);
+    for (const int region : group->regionIndices) {
       if (unclaimed.erase(region) > 0) continue;
       throw DecodeError(
           fmt::format("Group {} lists the unknown or repeated region {}", number, region));
@@ -105,7 +109,7 @@ PictureMeta MetaFileParser::ParseMeta(const Result& detailJson) {
   for (const auto item : Split(*detailJson.indices, ';')) {
     meta.groupConfigs.push_back(ParseGroup(item));
   }
-  std::ranges::sort(meta.groupConfigs, {}, &GroupConfig::index);
+  std::ranges::sort(meta.groupConfigs, {}, [](const auto& group) { return group->index; });
   for (const auto item : Split(*detailJson.regions, ';')) {
     meta.regionConfigs.push_back(ParseRegion(item));
   }

@@ -8,16 +8,17 @@
 
 namespace tessaly::content {
 
-/// What a package says of its picture. It has passed `CheckPlayable`.
+/// What a package says of its picture. It has passed `CheckPlayable`, so no element is absent.
 struct PictureMeta {
-  std::vector<PicturePlayRecord::GroupConfig> groupConfigs;
-  std::vector<PicturePlayRecord::RegionConfig> regionConfigs;
+  PicturePlayRecord::GroupConfigs groupConfigs;
+  PicturePlayRecord::RegionConfigs regionConfigs;
 };
 
 /// Throws `DecodeError` unless the groups are numbered from 1 without a hole, each has a colour,
-/// and every region that they list is described once and listed once. Any thread.
-void CheckPlayable(const std::vector<PicturePlayRecord::GroupConfig>& groups,
-                   const std::vector<PicturePlayRecord::RegionConfig>& regions);
+/// and every region that they list is described once and listed once. An absent group is a hole;
+/// an absent region is no region at all. Any thread.
+void CheckPlayable(const PicturePlayRecord::GroupConfigs& groups,
+                   const PicturePlayRecord::RegionConfigs& regions);
 
 /// Reads "detail.json", whose two members that matter are lists in a grammar of their own:
 ///

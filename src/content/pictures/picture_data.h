@@ -24,8 +24,13 @@ enum class PictureUnlockType { None = 1, Video = 2, VIP = 4 };
 /// A text that is absent is not the same as an empty one: play records store the difference.
 class PictureData : public IStateChangeNotifier {
  public:
+  /// Dates count in ticks of 100 nanoseconds, as play records store them, so that a date which
+  /// another writer stored comes back unchanged when the record is written again.
+  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+  using Date = std::chrono::sys_time<Ticks>;
+
   /// 1 January of the year 1.
-  static constexpr UtcTime kZeroDate = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+  static constexpr Date kZeroDate = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
 
   /// Throws `DecodeError` outside the years 1 to 9999.
   static UtcTime DateFromUnixSeconds(std::int64_t seconds);
@@ -70,7 +75,7 @@ class PictureData : public IStateChangeNotifier {
   std::string id;
   std::optional<std::string> sizeType;  ///< "normal" or "wallpaper".
   std::optional<std::string> imageType;
-  UtcTime onlineDate = kZeroDate;
+  Date onlineDate = kZeroDate;
   PictureSuperscriptType superscriptType = PictureSuperscriptType::None;
   PictureUnlockType unlockType{};
   std::optional<std::string> zipAddress;  ///< Of the older package format; never downloaded.

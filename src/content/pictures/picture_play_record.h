@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ class PicturePlayRecord {
     bool operator==(const RegionConfig&) const = default;
   };
 
+  /// An element may be absent: a file can hold nil in its place, and another writer leaves one
+  /// where a package numbers no such group. Whoever reads the elements skips the absent ones.
+  using RegionConfigs = std::vector<std::optional<RegionConfig>>;
+  using GroupConfigs = std::vector<std::optional<GroupConfig>>;
+
   /// The progress of a record that only holds the favourite flag of a picture never coloured.
   static constexpr int kFavouriteOnly = -1;
   static constexpr int kCompleted = 100;
@@ -51,11 +57,11 @@ class PicturePlayRecord {
   /// its `localZipVersion` in any case.
   void Copy(const PicturePlayRecord& source, bool overwriteData);
 
-  std::vector<RegionConfig> regionConfigs;
-  std::vector<GroupConfig> groupConfigs;  ///< Element k is the group numbered k + 1.
-  int progress = 0;                       ///< In percent, or `kFavouriteOnly`.
-  std::vector<int> playback;              ///< Region indices, in the order they were filled.
-  int playTime = 0;                       ///< Seconds.
+  RegionConfigs regionConfigs;
+  GroupConfigs groupConfigs;  ///< Element k is the group numbered k + 1.
+  int progress = 0;           ///< In percent, or `kFavouriteOnly`.
+  std::vector<int> playback;  ///< Region indices, in the order they were filled.
+  int playTime = 0;           ///< Seconds.
   bool watermarkRemoved = false;
   bool isFavorite = false;
 

@@ -14,6 +14,9 @@ using RegionConfig = PicturePlayRecord::RegionConfig;
 /// A position that is written as nil and skipped when read.
 constexpr std::nullptr_t kUnused = nullptr;
 
+using Date = PictureData::Date;
+using Ticks = PictureData::Ticks;
+
 constexpr std::int8_t kTimestampType = -1;
 /// In the eight-byte timestamp, the nanoseconds stand above this many bits of seconds.
 constexpr int kPackedSecondsBits = 34;
@@ -46,6 +49,10 @@ auto Positions(MaybeConst<PicturePlayRecord> auto& record) {
 template <class T>
 concept Record = requires(T& record) { Positions(record); };
 
+/// A region or group, which may be absent.
+template <class T>
+concept OptionalRecord = requires(T& element) { Positions(*element); };
+
 template <class T>
 concept Enum = std::is_enum_v<T>;
 
@@ -68,7 +75,12 @@ class Writer {
   void Write(int value) { _packer.pack(value); }
   void Write(Enum auto value) { Write(static_cast<int>(value)); }
   void Write(const std::string& text) { _packer.pack(text); }
-  void Write(const std::optional<std::string>& text) { _packer.pack(text); }
+
+  template <class T>
+  void Write(const std::optional<T>& value) {
+    if (!value) return Write(nullptr);
+    Write(*value);
+  }
 
   /// By hand, because the library would write a whole number as an integer.
   void Write(float value) {
@@ -77,7 +89,7 @@ class Writer {
   }
 
   /// The shortest of the timestamp extension's three forms.
-  void Write(UtcTime date) {
+  void Write(Date date) {
     const auto whole = std::chrono::floor<std::chrono::seconds>(date);
     const std::uint64_t seconds = whole.time_since_epoch().count();
     const std::uint64_t nanoseconds = std::chrono::nanoseconds(date - whole).count();
@@ -96,7 +108,7 @@ class Writer {
   /// A picture whose package has never been read has nil for its groups and its regions.
   template <class T>
   void Write(const std::vector<T>& elements) {
-    if (Record<T> && elements.empty()) return Write(nullptr);
+    if (OptionalRecord<T> && elements.empty()) return Write(nullptr);
     _packer.pack_array(elements.size());
     for (const T& element : elements) Write(element);
   }
@@ -128,11 +140,17 @@ struct Reader {
   static void Read(const msgpack::object& from, bool& value) { from.convert(value); }
   static void Read(const msgpack::object& from, int& value) { from.convert(value); }
   static void Read(const msgpack::object& from, float& value) { from.convert(value); }
-  static void Read(const msgpack::object& from, std::optional<std::string>& text) {
-    from.convert(text);
-  }
   static void Read(const msgpack::object& from, std::string& text) {
     if (!from.is_nil()) from.convert(text);
+  }
+
+  template <class T>
+  static void Read(const msgpack::object& from, std::optional<T>& value) {
+    if (from.is_nil()) {
+      value.reset();
+    } else {
+      Read(from, value.emplace());
+    }
   }
 
   template <Enum T>
@@ -140,7 +158,8 @@ struct Reader {
     value = static_cast<T>(from.as<int>());
   }
 
-  static void Read(const msgpack::object& from, UtcTime& date) {
+  /// A fraction finer than a tick is cut down to the tick that it falls in.
+  static void Read(const msgpack::object& from, Date& date) {
     if (from.type != msgpack::type::EXT || from.via.ext.type() != kTimestampType) {
       throw msgpack::type_error();
     }
@@ -157,7 +176,7 @@ struct Reader {
       throw msgpack::type_error();
     }
     date = PictureData::DateFromUnixSeconds(static_cast<std::int64_t>(seconds)) +
-           std::chrono::milliseconds(nanoseconds / 1'000'000 % 1000);
+           std::chrono::floor<Ticks>(std::chrono::nanoseconds(nanoseconds));
   }
 
   template <class T>

@@ -14,7 +14,8 @@ namespace tessaly::content {
 Bytes EncodePlayRecord(const PicturePlayRecord& record);
 
 /// Gives a new picture with the stored fields, and the record as its `progressData`. Short arrays
-/// leave defaults and long ones are cut. Throws `DecodeError` for anything else that is amiss.
+/// leave defaults and long ones are cut, and a nil region or group is an absent one. Throws
+/// `DecodeError` for anything else that is amiss.
 PicturePtr DecodePlayRecord(std::span<const std::uint8_t> bytes);
 
 }  // namespace tessaly::content

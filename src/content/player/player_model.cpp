@@ -44,7 +44,9 @@ void TakeMeta(PicturePlayRecord& record, PictureMeta meta) {
 
   // The package may have been redrawn since the picture was started.
   std::unordered_set<int> regions;
-  for (const auto& region : record.regionConfigs) regions.insert(region.index);
+  for (const auto& region : record.regionConfigs) {
+    if (region) regions.insert(region->index);
+  }
   std::erase_if(record.playback, [&regions](int filled) { return !regions.contains(filled); });
 }
 

@@ -20,13 +20,16 @@ void Group::SetFillCount(int fillCount) {
   if (std::exchange(_fillCount, fillCount) != fillCount) NotifyValueChange();
 }
 
-PlayModel::PlayModel(const std::vector<RegionConfig>& regionConfigs,
-                     const std::vector<GroupConfig>& groupConfigs) {
-  for (const RegionConfig& config : regionConfigs) regions.try_emplace(config.index, config);
+PlayModel::PlayModel(const content::PicturePlayRecord::RegionConfigs& regionConfigs,
+                     const content::PicturePlayRecord::GroupConfigs& groupConfigs) {
+  for (const std::optional<RegionConfig>& config : regionConfigs) {
+    if (config) regions.try_emplace(config->index, *config);
+  }
 
-  for (const GroupConfig& config : groupConfigs) {
-    Group& group = *groups.emplace_back(std::make_unique<Group>(config));
-    for (const int index : config.regionIndices) {
+  for (const std::optional<GroupConfig>& config : groupConfigs) {
+    if (!config) continue;
+    Group& group = *groups.emplace_back(std::make_unique<Group>(*config));
+    for (const int index : config->regionIndices) {
       const auto found = regions.find(index);
       if (found == regions.end() || found->second.plan) {
         throw std::invalid_argument(

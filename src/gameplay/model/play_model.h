@@ -69,9 +69,9 @@ struct PlayModel {
   PlayModel(PlayModel&&) = default;
   PlayModel& operator=(PlayModel&&) = default;
   /// Any thread. Throws for a faulty colour, and for a group that lists an unknown region or one
-  /// that is listed already: such a picture could never be finished.
-  PlayModel(const std::vector<RegionConfig>& regionConfigs,
-            const std::vector<GroupConfig>& groupConfigs);
+  /// that is listed already: such a picture could never be finished. Absent records are skipped.
+  PlayModel(const content::PicturePlayRecord::RegionConfigs& regionConfigs,
+            const content::PicturePlayRecord::GroupConfigs& groupConfigs);
 
   RegionMap regions;
   /// In the order of their records.

@@ -32,7 +32,8 @@ bool InterstitialMissing() {
 void LogLevelDetail(ReportContext& report, const std::string& name, const PictureBegan& start) {
   const content::PictureData& picture = *start.level;
   const PlayRecordPtr& record = picture.progressData;
-  const bool onlineToday = Utils::IsToday(DateTime(picture.onlineDate.time_since_epoch()));
+  const bool onlineToday = Utils::IsToday(DateTime(
+      std::chrono::floor<std::chrono::milliseconds>(picture.onlineDate.time_since_epoch())));
 
   ReportParams params{{"pic_id", picture.id},
                       {"pic_index", start.index + 1},

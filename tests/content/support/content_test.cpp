@@ -67,7 +67,7 @@ PlayRecordPtr ContentTest::PlayPicture(const PicturePtr& picture, int percent) {
   const PlayRecordPtr record = Await(player().BuildPlayRecord(picture));
   record->progress = percent;
   record->playback.clear();
-  for (const auto& region : record->regionConfigs) record->playback.push_back(region.index);
+  for (const auto& region : record->regionConfigs) record->playback.push_back(region->index);
   record->playback.resize(record->playback.size() * percent / 100);
   Await(player().SavePlayRecord(record, /*updateGallery=*/true));
   return record;

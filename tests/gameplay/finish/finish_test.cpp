@@ -166,7 +166,7 @@ TEST_F(Finish, AReplayTakesTenGroupsASecondButNeverMoreThanSixSeconds) {
   RunUntil([&] { return frame().isPlaying(); });
   for (const auto& [groups, seconds, progress] : {Case{12, 1.2f}, {30, 3, 50}, {600, 6, 25}}) {
     SCOPED_TRACE(groups);
-    picture->progressData->groupConfigs.resize(groups, {.color = "#000000"});
+    picture->progressData->groupConfigs.resize(groups, GroupConfig{.color = "#000000"});
     events.Clear();
     frame().LoadReplay(picture->progressData, ViewType::DailyView);
     RunUntil([&] { return frame().isPlaying(); });

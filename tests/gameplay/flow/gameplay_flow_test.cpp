@@ -120,7 +120,7 @@ TEST_F(GameplayFlow, LeavingSavesTheRecordEvenIfTheThumbnailCannotBeWritten) {
 
 TEST_F(GameplayFlow, ReopeningReplaysTheSavedFillsWithoutUnknownOrRepeatedOnes) {
   const PlayRecordPtr record = PlayPicture(level, 0);
-  const std::vector<int> firstColor = record->groupConfigs[0].regionIndices;
+  const std::vector<int> firstColor = record->groupConfigs[0]->regionIndices;
   record->playback = firstColor;
   record->playback.insert(record->playback.begin() + 1, {60000, firstColor[0], -1});
   Start();

@@ -11,7 +11,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::FieldsAre;
 
-const std::vector<RegionConfig> kRegions = {{.index = 1}, {.index = 2}, {.index = 3}};
+const content::PicturePlayRecord::RegionConfigs kRegions = {
+    RegionConfig{.index = 1}, RegionConfig{.index = 2}, RegionConfig{.index = 3}};
 
 /// One row of pixels for each list, the top row first.
 Stencil StencilOf(const std::vector<std::vector<int>>& rows) {
@@ -28,7 +29,7 @@ Stencil StencilOf(const std::vector<std::vector<int>>& rows) {
 
 TEST(PlayModel, LinksGroupsAndRegionsInRecordOrderAndAnnouncesOnlyChanges) {
   PlayModel model;
-  model = PlayModel(kRegions, {{1, "#ff8000", {3, 1}}});
+  model = PlayModel(kRegions, {GroupConfig{1, "#ff8000", {3, 1}}});
   Group& group = *model.groups[0];
   Region& region = model.regions.at(1);
   EXPECT_THAT(group.regions, ElementsAre(&model.regions.at(3), &region));
@@ -48,10 +49,20 @@ TEST(PlayModel, LinksGroupsAndRegionsInRecordOrderAndAnnouncesOnlyChanges) {
 }
 
 TEST(PlayModel, RefusesGroupsThatCouldNeverBeFinished) {
-  EXPECT_ANY_THROW(PlayModel(kRegions, {{1, "#fff", {1}}}));
-  EXPECT_THROW(PlayModel(kRegions, {{1, "#ffffff", {4}}}), std::invalid_argument);
-  EXPECT_THROW(PlayModel(kRegions, {{1, "#ffffff", {1}}, {2, "#000000", {1}}}),
-               std::invalid_argument);
+  EXPECT_ANY_THROW(PlayModel(kRegions, {GroupConfig{1, "#fff", {1}}}));
+  EXPECT_THROW(PlayModel(kRegions, {GroupConfig{1, "#ffffff", {4}}}), std::invalid_argument);
+  EXPECT_THROW(
+      PlayModel(kRegions, {GroupConfig{1, "#ffffff", {1}}, GroupConfig{2, "#000000", {1}}}),
+      std::invalid_argument);
+}
+
+TEST(PlayModel, PassesOverAbsentRegionsAndGroups) {
+  const PlayModel model({std::nullopt, RegionConfig{.index = 2}, std::nullopt},
+                        {std::nullopt, GroupConfig{2, "#000000", {2}}, std::nullopt});
+  ASSERT_EQ(model.groups.size(), 1);
+  EXPECT_EQ(model.groups[0]->index, 2);
+  EXPECT_THAT(model.groups[0]->regions, ElementsAre(&model.regions.at(2)));
+  EXPECT_EQ(model.regions.size(), 1);
 }
 
 TEST(OperationRecord, GoesOnFromTheSavedOrder) {

@@ -64,14 +64,16 @@ class PictureRendering : public test::PlatformTest {
     specific = {.aspectRatio = static_cast<float>(cells.y) / static_cast<float>(cells.x),
                 .stencilTextureSize = size,
                 .thumbnailSaveSize = Vec2(size) / 2.0f};
-    std::vector<RegionConfig> regions;
-    std::vector<GroupConfig> groups = {{1, "#ff0000"}, {2, "#0000ff"}};
+    content::PicturePlayRecord::RegionConfigs regions;
+    content::PicturePlayRecord::GroupConfigs groups = {GroupConfig{1, "#ff0000"},
+                                                       GroupConfig{2, "#0000ff"}};
     for (int i = 0; i < cells.x * cells.y; ++i) {
       const Int2 corner = Int2(i % cells.x, i / cells.x) * side;
       const Vec2 center(corner + side / 2);
-      regions.push_back({i + 1, static_cast<float>(10 << i % 3), center.x, center.y, corner.x,
-                         corner.x + side - 1, size.y - 1 - corner.y, size.y - side - corner.y});
-      groups[i % 2].regionIndices.push_back(i + 1);
+      regions.push_back(RegionConfig{i + 1, static_cast<float>(10 << i % 3), center.x, center.y,
+                                     corner.x, corner.x + side - 1, size.y - 1 - corner.y,
+                                     size.y - side - corner.y});
+      groups[i % 2]->regionIndices.push_back(i + 1);
     }
     model = PlayModel(regions, groups);
     sources.stencilFileAddress = Write("stencil", Paint(size, [&](int x, int y) {

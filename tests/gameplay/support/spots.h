@@ -16,10 +16,11 @@ struct Spot {
 
 /// Group by group, the places of the numbers that are large enough to be well clear of any line.
 inline std::vector<Spot> SpotsOf(const content::PicturePlayRecord& record) {
-  using Region = gameplay::RegionConfig;
-  const float largest = std::ranges::max(record.regionConfigs, {}, &Region::fontSize).fontSize;
   const Vec2 stencilSize = record.data()->imageRenderSpecific()->stencilTextureSize;
   const gameplay::PlayModel model(record.regionConfigs, record.groupConfigs);
+  float largest = 0;
+  for (const auto& [index, region] : model.regions)
+    largest = std::max(largest, region.data.fontSize);
   std::vector<Spot> spots;
   for (const auto& group : model.groups) {
     for (const gameplay::Region* region : group->regions) {
