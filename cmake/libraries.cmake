@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 foreach(library
     cairo cpp-httplib fmt freetype2 glesv2 harfbuzz libcurl libjpeg libpng libwebp
-    libzip openssl poppler-cpp sdl2 spdlog sqlite3)
+    libarchive libzip openssl poppler-cpp sdl2 spdlog sqlite3)
   pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()
 find_package(GTest REQUIRED)

@@ -7,6 +7,7 @@
 #include "sample/packages/encoding.h"
 #include "tests/content/support/content_test.h"
 #include "tests/platform/support/failing_write.h"
+#include "tests/platform/support/make_zip.h"
 
 namespace tessaly::content {
 namespace {
@@ -145,10 +146,14 @@ TEST_F(PackageTest, EachBadPackageGivesItsErrorAndWritesOnlyInItsOwnFolder) {
   const auto zip = [&](const std::string& name, const std::string& content) {
     return sample::Answer{.body = sample::EncodeZip({{name, content}}, password)};
   };
-  const auto meta = [&](std::string_view groups) {
-    return zip("detail.json",
-               fmt::format(R"({{"indices":"{}","regions":":1:0,0,0,0:9:0,0"}})", groups));
+  const auto metaJson = [](std::string_view groups) {
+    return fmt::format(R"({{"indices":"{}","regions":":1:0,0,0,0:9:0,0"}})", groups);
   };
+  const auto meta = [&](std::string_view groups) { return zip("detail.json", metaJson(groups)); };
+  // As a server that packs with another tool sends it, under AES without a checksum.
+  const Bytes other = test::ZipMadeBy("7z a -tzip -mem=AES256 -p" + password + " p.zip *",
+                                      {{"detail.json", metaJson("1:ffffff:1")}});
+  const auto body = [](const Bytes& bytes) { return std::string(platform::AsText(bytes)); };
   struct Case {
     const char* what;
     sample::Answer answer;
@@ -170,6 +175,8 @@ TEST_F(PackageTest, EachBadPackageGivesItsErrorAndWritesOnlyInItsOwnFolder) {
       {"region in two groups", meta("1:ffffff:1;2:000000:1"), "PictureMetaException"},
       {"no colour", meta("1:pink:1"), "PictureMetaException"},
       {"sound", meta("1:ffffff:1"), "none"},
+      {"from another tool", {.body = body(other)}, "none"},
+      {"damaged under AES", {.body = body(test::WithBitFlipped(other, 20))}, "ZipFileException"},
   };
 
   const std::string folder = PictureResourcePathHelper::ParentFolder(picture->id, true);
@@ -179,7 +186,11 @@ TEST_F(PackageTest, EachBadPackageGivesItsErrorAndWritesOnlyInItsOwnFolder) {
   });
   for (const Case& bad : cases) {
     Watch([answer = bad.answer](const auto&, sample::Answer& sent) { sent = answer; });
+    const int corrupted = log.Count("Corrupted resource package !");
     EXPECT_EQ(ErrorOfOpening(picture), bad.error) << bad.what;
+    EXPECT_EQ(log.Count("Corrupted resource package !") - corrupted,
+              std::string_view(bad.error) == "ZipFileException")
+        << bad.what;
     EXPECT_EQ(picture->progressData, nullptr);
     EXPECT_FALSE(player().runningDownload());
   }

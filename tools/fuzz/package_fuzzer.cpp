@@ -33,9 +33,16 @@ platform::WriteInterceptor ConfineWritesTo(const platform::Path& folder) {
 
 std::vector<Bytes> Seeds() {
   constexpr std::string_view kNames = "detail.json\np1_region\nmore/./p1_origin\nmore\\a..b";
-  // The second stays inside the folder, but is a byte away from names that do not.
-  return {BytesOf(kNames), BytesOf("./.../x\n.\\a../y"), Pack(kNames),
-          Pack("detail.json", ZIP_EM_TRAD_PKWARE), Pack("detail.json", ZIP_EM_AES_256)};
+  const std::vector<test::ZipEntry> files = {{"detail.json", std::string(99, 'x')}};
+  // The second stays inside the folder, but is a byte away from names that do not. The last two
+  // are as other tools write them: AES without a checksum, and sizes after the data.
+  return {BytesOf(kNames),
+          BytesOf("./.../x\n.\\a../y"),
+          Pack(kNames),
+          Pack("detail.json", ZIP_EM_TRAD_PKWARE),
+          Pack("detail.json", ZIP_EM_AES_256),
+          test::ZipMadeBy("7z a -tzip -mx0 -mem=AES256 -psesame p.zip *", files),
+          test::ZipMadeBy("zip -q -0 -P sesame p.zip *", files)};
 }
 
 void Read(ByteView input) {

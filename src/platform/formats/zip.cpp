@@ -2,23 +2,22 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <vector>
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
-#include <zip.h>
-
-#include "engine/core/scope_guard.h"
+#include <locale.h>
 
 namespace tessaly::platform {
 namespace {
 
-constexpr zip_int64_t kMaxEntries = 4096;
+constexpr std::size_t kMaxEntries = 4096;
 /// Folders take room as well, and one long name could ask for a thousand.
 constexpr int kMaxNameParts = 8;
-constexpr std::size_t kChunkBytes = 64 << 10;
 
-using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
 struct Entry {
   Path name;  ///< A folder's ends in a slash.
@@ -29,30 +28,52 @@ struct Entry {
   throw FormatError(fmt::format("Cannot unpack the archive: {}", reason));
 }
 
-Archive Open(ByteView bytes) {
-  zip_error_t error;
-  zip_error_init(&error);
-  const ScopeGuard releaseError([&error] { zip_error_fini(&error); });
+/// The reader warns, rather than fails, when an entry's checksum or authentication code is wrong,
+/// and only after it has handed out the entry's last bytes. So anything short of a plain yes is a
+/// refusal.
+void Require(archive* reader, int status) {
+  if (status == ARCHIVE_OK) return;
+  const char* reason = archive_error_string(reader);
+  Fail(reason ? reason : "it is damaged");
+}
 
-  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-  zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-  if (!archive) {
-    zip_source_free(source);
-    Fail(zip_error_strerror(&error));
+/// Makes this thread take text as UTF-8 while it lives. The reader turns each stored name into the
+/// locale's character set, and in the C locale that the game runs in it would refuse every name
+/// outside ASCII.
+class [[nodiscard]] Utf8Names {
+ public:
+  Utf8Names() : _locale(newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{})) {
+    if (_locale) _previous = uselocale(_locale);
   }
-  return {archive, &zip_discard};
+  Utf8Names(const Utf8Names&) = delete;
+  Utf8Names& operator=(const Utf8Names&) = delete;
+  ~Utf8Names() {
+    if (!_locale) return;
+    uselocale(_previous);
+    freelocale(_locale);
+  }
+
+ private:
+  locale_t _locale;
+  locale_t _previous{};
+};
+
+/// Reads only zip archives, by their central directory, which knows the sizes of entries that are
+/// stored behind a trailing descriptor.
+Reader Open(ByteView bytes, const std::string& password) {
+  Reader reader(archive_read_new(), &archive_read_free);
+  if (!reader) throw std::bad_alloc();
+  Require(reader.get(), archive_read_support_format_zip_seekable(reader.get()));
+  if (!password.empty()) {
+    Require(reader.get(), archive_read_add_passphrase(reader.get(), password.c_str()));
+  }
+  Require(reader.get(), archive_read_open_memory(reader.get(), bytes.data(), bytes.size()));
+  return reader;
 }
 
-bool IsLink(zip_t* archive, zip_uint64_t index) {
-  zip_uint8_t system = 0;
-  zip_uint32_t attributes = 0;
-  zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
-  return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
-}
-
-Path SafeName(zip_t* archive, zip_uint64_t index) {
-  const char* stored = zip_get_name(archive, index, 0);
-  if (!stored) Fail(zip_strerror(archive));
+Path SafeName(archive_entry* header) {
+  const char* stored = archive_entry_pathname(header);
+  if (!stored) Fail("an entry has no name");
   std::string text = stored;
   std::ranges::replace(text, '\\', '/');
 
@@ -61,54 +82,49 @@ Path SafeName(zip_t* archive, zip_uint64_t index) {
     Fail("an entry would leave the folder");
   }
   if (std::distance(name.begin(), name.end()) > kMaxNameParts) Fail("an entry lies too deep");
-  if (IsLink(archive, index)) Fail("an entry is a link");
-  return name;
+  switch (archive_entry_filetype(header)) {
+    case AE_IFLNK:
+      Fail("an entry is a link");
+    case AE_IFDIR:
+      return name / "";
+    default:
+      return name;
+  }
 }
 
 /// Counts what really comes out, since an archive can lie about its sizes. Reading to the very end
-/// is what checks the checksum, and with it the password.
-Bytes ReadContent(zip_t* archive, zip_uint64_t index, std::size_t maxBytes) {
-  // The library leaks what it has set up when it cannot open an entry for these reasons, so they
-  // are asked first.
-  zip_stat_t stat;
-  zip_stat_init(&stat);
-  if (zip_stat_index(archive, index, 0, &stat) != 0) Fail(zip_strerror(archive));
-  if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
-      !zip_encryption_method_supported(stat.encryption_method, 0)) {
-    Fail("an entry is encrypted in a way that cannot be read");
-  }
-  if ((stat.valid & ZIP_STAT_COMP_METHOD) &&
-      !zip_compression_method_supported(stat.comp_method, 0)) {
-    Fail("an entry is compressed in a way that cannot be read");
-  }
-
-  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0),
-                                                                &zip_fclose);
-  if (!file) Fail(zip_strerror(archive));
-
+/// is what checks the checksum or the authentication code, and with it the password.
+Bytes ReadContent(archive* reader, std::size_t maxBytes) {
   Bytes content;
-  Bytes chunk(kChunkBytes);
-  while (const zip_int64_t got = zip_fread(file.get(), chunk.data(), chunk.size())) {
-    if (got < 0) Fail(zip_file_strerror(file.get()));
-    if (content.size() + got > maxBytes) Fail("it unpacks to too many bytes");
-    content.insert(content.end(), chunk.begin(), chunk.begin() + got);
+  for (;;) {
+    const void* block = nullptr;
+    std::size_t size = 0;
+    la_int64_t offset = 0;
+    const int status = archive_read_data_block(reader, &block, &size, &offset);
+    if (status == ARCHIVE_EOF) return content;
+    Require(reader, status);
+    if (size > maxBytes - content.size()) Fail("it unpacks to too many bytes");
+    const auto* bytes = static_cast<const std::uint8_t*>(block);
+    content.insert(content.end(), bytes, bytes + size);
   }
-  return content;
 }
 
 std::vector<Entry> ReadEntries(ByteView bytes, const std::string& password, std::size_t maxBytes) {
   if (bytes.empty()) Fail("it is empty");
-  const Archive archive = Open(bytes);
-  if (!password.empty()) zip_set_default_password(archive.get(), password.c_str());
-  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-  if (count > kMaxEntries) Fail("it has too many entries");
+  const Utf8Names names;
+  const Reader reader = Open(bytes, password);
 
   std::vector<Entry> entries;
-  for (zip_int64_t i = 0; i < count; ++i) {
-    entries.push_back({SafeName(archive.get(), i), ReadContent(archive.get(), i, maxBytes)});
+  archive_entry* header = nullptr;
+  for (;;) {
+    const int status = archive_read_next_header(reader.get(), &header);
+    if (status == ARCHIVE_EOF) return entries;
+    Require(reader.get(), status);
+    if (entries.size() == kMaxEntries) Fail("it has too many entries");
+    Path name = SafeName(header);
+    entries.push_back({std::move(name), ReadContent(reader.get(), maxBytes)});
     maxBytes -= entries.back().content.size();
   }
-  return entries;
 }
 
 }  // namespace

@@ -1,11 +1,25 @@
 #include "tests/platform/support/make_zip.h"
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include <sys/stat.h>
 
 #include "platform/files/files.h"
 #include "tests/platform/support/temp_folder.h"
 
 namespace tessaly::test {
+namespace {
+
+std::size_t Read16(const Bytes& bytes, std::size_t at) {
+  return bytes.at(at) | bytes.at(at + 1) << 8;
+}
+
+std::size_t Read32(const Bytes& bytes, std::size_t at) {
+  return Read16(bytes, at) | Read16(bytes, at + 2) << 16;
+}
+
+}  // namespace
 
 Bytes MakeZip(const std::vector<ZipEntry>& entries, zip_uint16_t encryption) {
   const TempFolder temp;
@@ -22,6 +36,30 @@ Bytes MakeZip(const std::vector<ZipEntry>& entries, zip_uint16_t encryption) {
   }
   if (zip_close(zip) != 0) zip_discard(zip);
   return platform::ReadFile(temp / "zip").value_or(Bytes());
+}
+
+Bytes ZipMadeBy(const std::string& command, const std::vector<ZipEntry>& files) {
+  const TempFolder temp;
+  for (const ZipEntry& file : files) {
+    platform::CreateFolder((temp / file.name).parent_path());
+    platform::WriteFileAtomically(temp / file.name, file.content);
+  }
+  if (std::system(("cd '" + temp.path().native() + "' && " + command + " >/dev/null").c_str())) {
+    throw std::runtime_error("Failed: " + command);
+  }
+  return platform::ReadExistingFile(temp / "p.zip");
+}
+
+Bytes WithBitFlipped(Bytes zip, std::ptrdiff_t offset) {
+  // The end record, without a comment, tells where the central directory begins; its first header
+  // has the sizes, also of an entry whose local header leaves them to a trailing descriptor.
+  constexpr std::size_t kEndRecordBytes = 22;
+  const std::size_t central = Read32(zip, zip.size() - kEndRecordBytes + 16);
+  const std::size_t storedBytes = Read32(zip, central + 20);
+  const std::size_t local = Read32(zip, central + 42);
+  const std::size_t start = local + 30 + Read16(zip, local + 26) + Read16(zip, local + 28);
+  zip.at(start + (offset < 0 ? storedBytes + offset : offset)) ^= 0x10;
+  return zip;
 }
 
 }  // namespace tessaly::test

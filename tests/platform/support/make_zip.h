@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,13 @@ struct ZipEntry {
 /// An archive of the entries, however hostile their names. One whose name is taken is left out, and
 /// with none left there are no bytes.
 Bytes MakeZip(const std::vector<ZipEntry>& entries, zip_uint16_t encryption = ZIP_EM_TRAD_PKWARE);
+
+/// The archive "p.zip" that a shell command writes in a folder that holds the files, such as one of
+/// the common zip tools would. Throws if the command fails.
+Bytes ZipMadeBy(const std::string& command, const std::vector<ZipEntry>& files);
+
+/// The archive with one bit changed among the stored bytes of its first entry, at that offset from
+/// their start, or from their end when it is negative.
+Bytes WithBitFlipped(Bytes zip, std::ptrdiff_t offset);
 
 }  // namespace tessaly::test
