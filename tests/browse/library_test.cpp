@@ -210,7 +210,11 @@ TEST_F(LibraryTest, PicturesInViewWhenMoreArriveAreSeenAnewFromThen) {
 
   server->Intercept(nullptr);
   RunUntil([&] { return events.Count<PictureGroupPageLoaded>() == 1; });
-  EXPECT_EQ(shownPictures(), before) << "the frame in which they arrive shows every picture";
+  // Where the view reached past the end of the list, the new pictures come in below the others.
+  const std::vector<std::string> after = shownPictures();
+  ASSERT_GE(after.size(), before.size());
+  EXPECT_EQ(std::vector(after.begin(), after.begin() + std::ssize(before)), before)
+      << "the frame in which they arrive shows every picture that was in view";
   RunSeconds(1.4f);
   EXPECT_THAT(PresentedIndexes(), IsEmpty()) << "the time in view starts again with the new page";
   RunSeconds(0.2f);
