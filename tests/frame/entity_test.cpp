@@ -34,15 +34,41 @@ class Station final : public EntityComponent {
 
 using EntityTree = EngineTest;
 
-TEST_F(EntityTree, AMessageBubblesThroughPlainAndInactiveNodesUntilANodeCapturesIt) {
+TEST_F(EntityTree, ANodeUnderAPlainNodeIsARootThoughANodeStandsHigherUp) {
+  root().Add<Station>('r');
+  Node& row = root().AddChild("row");
+  const auto& leaf = row.AddChild("leaf").Add<Station>('l');
+  EXPECT_EQ(leaf.entity().parent(), nullptr);
+  EXPECT_EQ(leaf.BubblePing(), "l");
+
+  NodeComponent::Of(row);
+  EXPECT_EQ(leaf.BubblePing(), "lr");
+}
+
+TEST_F(EntityTree, AMessageBubblesThroughInactiveNodesUntilANodeCapturesIt) {
   root().Add<Station>('r');
   Node& page = root().AddChild("page", /*active=*/false);
-  const auto& leaf = page.AddChild("row").AddChild("leaf").Add<Station>('l');
+  Node& row = page.AddChild("row");
+  NodeComponent::Of(page);
+  NodeComponent::Of(row);
+  const auto& leaf = row.AddChild("leaf").Add<Station>('l');
   EXPECT_EQ(leaf.BubblePing(), "lr");
 
   page.Add<Station>('p', /*captures=*/true);
   page.Add<Station>('q');
   EXPECT_EQ(leaf.BubblePing(), "lpq");
+}
+
+TEST_F(EntityTree, TheTreeIsTheSameWhicheverNodeOfALayoutComesFirst) {
+  Node& page = root().AddChild("page");
+  Node& row = page.AddChild("row");
+  const auto& leaf = row.AddChild("leaf").Add<Station>('l');
+  const auto& other = row.AddChild("other").Add<Station>('o');
+  NodeComponent::Of(row);
+  page.Add<Station>('p');
+  EXPECT_EQ(leaf.BubblePing(), "lp");
+  EXPECT_EQ(other.BubblePing(), "op");
+  EXPECT_EQ(other.entity().siblingIndex(), 1);
 }
 
 TEST_F(EntityTree, ABroadcastGoesParentsFirstCapturedOrNot) {
@@ -69,6 +95,7 @@ TEST_F(EntityTree, ATargetedMessageReachesOnlyAnAncestor) {
 }
 
 TEST_F(EntityTree, TheTreeFollowsMovedAndDestroyedNodes) {
+  NodeComponent::Of(root());
   const auto& first = root().AddChild("first").Add<Station>('f');
   const auto& second = root().AddChild("second").Add<Station>('s');
   const auto& third = root().AddChild("third").Add<Station>('t');
@@ -76,8 +103,12 @@ TEST_F(EntityTree, TheTreeFollowsMovedAndDestroyedNodes) {
   NodeComponent::Of(first.node()).AddHandler<NodeParentChanged>(first, [&] { ++moves; });
 
   first.node().SetParent(third.node().AddChild("plain"));
+  EXPECT_EQ(first.BubblePing(), "f");
+  Node& relay = third.node().AddChild("relay");
+  NodeComponent::Of(relay);
+  first.node().SetParent(relay);
   first.entity().SetParent(first.entity().parent());
-  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(moves, 2);
   EXPECT_EQ(first.BubblePing(), "ft");
   EXPECT_EQ(third.entity().siblingIndex(), 1);
 

@@ -48,6 +48,9 @@ Screen& AddScreen(Node& parent, std::string name, Args&&... args) {
 
 MainScreens::Parts AddMainScreens(Node& parent, images::DynamicAtlas& atlas) {
   auto& main = AddScreen<shell::MainUIView>(parent, "MainUI");
+  // The pages, the bar and the popups ask the root controller on the canvas to open pictures and
+  // pages.
+  ui::Relay(main.node());
   return {.mainUIView = main,
           .libraryView = AddScreen<browse::LibraryView>(main.node(), "Library"),
           .dailyView = AddScreen<browse::DailyView>(main.node(), "Daily"),
@@ -63,7 +66,7 @@ void AddScreens(Node& canvas, images::DynamicAtlas& atlas) {
                                                "NavShop");
   auto& gameView = AddScreen<gameplay::PictureGameplayView>(canvas, "GameView");
   Node& loading = ui::Group(canvas, "Loading");
-  Node& popups = ui::Group(canvas, "Popups");
+  Node& popups = ui::Relay(ui::Group(canvas, "Popups"));
   auto& prompts = AddScreen<economy::NotificationPopup>(canvas, "Prompts");
   AddScreen<shell::TouchMask>(canvas, "TouchMask");
 

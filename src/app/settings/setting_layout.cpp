@@ -57,7 +57,7 @@ class Section {
   static Node& AddCard(Node& list, const std::string& name) {
     ui::Label(list, "Heading", ui::Centered({ui::ColumnWidth() - 2 * kRowInset, 44}), Term(name),
               theme::kCaption.Bold().Aligned(Anchor::kBottomLeft));
-    return ui::Card(list, name + "Section", ui::Centered({ui::ColumnWidth(), 0}));
+    return ui::Relay(ui::Card(list, name + "Section", ui::Centered({ui::ColumnWidth(), 0})));
   }
 
   Node& AddRow(const std::string& name, std::string icon) {

@@ -14,13 +14,13 @@ constexpr float kTodaySize = 366;
 /// The part of the header that holds the date, on the left, and the picture.
 Node& Today(Node& header) {
   const bool landscape = AppFacts::IsLandscape();
-  return ui::Group(header, "Today",
-                   landscape ? ui::Upright(800) : ui::Fill({.left = 36, .right = 32}));
+  return ui::Relay(ui::Group(header, "Today",
+                             landscape ? ui::Upright(800) : ui::Fill({.left = 36, .right = 32})));
 }
 
 LibraryLevelItem& TodayCard(Node& today) {
   const ui::Placement place = ui::At(Anchor::kRight, {}, Vec2(kTodaySize));
-  Node& frame = ui::Group(today, "TodayPicture", place);
+  Node& frame = ui::Relay(ui::Group(today, "TodayPicture", place));
   ui::Art(today, "Sparkle", ui::At(Anchor::kRight, {-kTodaySize - 22, 40}, Vec2(44)), "ui/sparkle",
           theme::kGold);
   ui::Art(today, "Sparkle", ui::At(Anchor::kRight, {-kTodaySize - 66, 2}, Vec2(26)), "ui/sparkle",
@@ -40,7 +40,8 @@ DailyViewMonthItem& DailyLayout::AddMonthBar(float depth, float gridMargin) cons
 }
 
 DailyLayout BuildDailyLayout(Node& page, Node& content, std::function<void()> onPressIntroToday) {
-  Node& header = ui::Group(content, "Header", ui::Top(0, DailyLayout::kHeaderHeight));
+  // A drag on the picture of the day or its button scrolls the list; a tap opens the picture.
+  Node& header = ui::Relay(ui::Group(content, "Header", ui::Top(0, DailyLayout::kHeaderHeight)));
   ui::Box(header, "Wash", ui::Fill({.top = -kOverhang}), theme::kAccentWash);
   ui::Label(header, "Title", ui::Top(8, 72, ui::TitleMargin()), ui::Term("Daily/Title"),
             theme::kTitle.Left());

@@ -69,6 +69,8 @@ GalleryViewTabSwitcher& TabSwitcher(Node& header) {
 
 GalleryLayout BuildGalleryLayout(Node& root) {
   ui::Fill().ApplyTo(root);
+  // The cards and the empty tab's button ask the root controller for pictures and pages.
+  ui::Relay(root);
   Node& safeArea = ui::SafeArea(root, {.ignoreBottom = true});
   Node& sheet = ui::Box(safeArea, "Sheet", ui::Fill(), theme::kBackground).node();
   auto& pager = safeArea.AddChild("GalleryPager").Add<GalleryViewHorizontalSlider>();

@@ -33,7 +33,7 @@ void GalleryPlaceholderLayout::Describe(GalleryTab tab) const {
 }
 
 GalleryPlaceholderLayout BuildGalleryPlaceholderLayout(Node& page) {
-  Node& root = ui::Group(page, "EmptyList", ui::Centered({620, 540}, {0, -40}));
+  Node& root = ui::Relay(ui::Group(page, "EmptyList", ui::Centered({620, 540}, {0, -40})));
   Node& disc =
       ui::Circle(root, "Disc", ui::At(Anchor::kTop, {}, Vec2(240)), theme::kAccentWash).node();
   ui::Art(disc, "Sparkle", ui::Centered(Vec2(56), {108, 84}), "ui/sparkle", theme::kGold);
@@ -44,7 +44,7 @@ GalleryPlaceholderLayout BuildGalleryPlaceholderLayout(Node& page) {
       .title = ui::Label(root, "Title", ui::Top(276, 48), "", theme::kHeading),
       .hint = ui::Label(root, "Hint", ui::Top(328, 80, 60), "",
                         theme::kBody.Tinted(theme::kInkSoft).Wrapped()),
-      .action = ui::Group(root, "Action", ui::At(Anchor::kBottom, {}, {380, 96})),
+      .action = ui::Relay(ui::Group(root, "Action", ui::At(Anchor::kBottom, {}, {380, 96}))),
   };
 }
 

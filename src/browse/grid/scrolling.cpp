@@ -9,7 +9,7 @@ namespace tessaly::browse {
 Node& MakeScrollable(Node& node, const ScrollSettings& settings) {
   const ui::Placement topLeft = ui::At(Anchor::kTopLeft, {}, {});
   topLeft.ApplyTo(node);
-  node.Add<ScrollView>(ui::Group(node, "Content", topLeft), settings);
+  node.Add<ScrollView>(ui::Relay(ui::Group(node, "Content", topLeft)), settings);
   return node;
 }
 

@@ -12,6 +12,7 @@ namespace tessaly::browse {
 inline constexpr ScrollSettings kSideways{.horizontal = true, .vertical = false};
 
 /// Gives the node a scroll view and its content, each hung by its top left corner, and returns it.
+/// The content passes the messages of what is put into it on to the node.
 Node& MakeScrollable(Node& node, const ScrollSettings& settings);
 
 /// A critically damped move to the side.

@@ -45,7 +45,7 @@ LibraryCategoryLayout BuildLibraryCategoryLayout(Node& viewport, Node& content) 
       .backgroundNoShadow = flat.Add<CanvasGroup>(),
       .backgroundShadow = raised.Add<CanvasGroup>(0.0f),
       .backgroundLayer = ui::Group(content, "Backgrounds"),
-      .textLayer = ui::Group(content, "Labels"),
+      .textLayer = ui::Relay(ui::Group(content, "Labels")),
   };
 }
 

@@ -9,7 +9,8 @@ namespace {
 constexpr float kWashHeight = 760;
 
 Node& Header(Node& safeArea) {
-  Node& header = ui::Group(safeArea, "Header", ui::Top(0, 0));
+  // The tabs below it tell the view which category they stand for.
+  Node& header = ui::Relay(ui::Group(safeArea, "Header", ui::Top(0, 0)));
   Node& band = ui::Group(header, "TitleBand",
                          ui::Top(0, LibraryLayout::kHeaderTitleHeight, ui::TitleMargin()));
   ui::Label(band, "Title", ui::Fill({.top = 8}), ui::Term("Library/Title"), theme::kTitle.Left());
@@ -38,8 +39,9 @@ LibraryLayout BuildLibraryLayout(Node& root) {
       .horizontalSlider = pager,
       .headerArea = header,
       .bannerSlider = header.AddChild("Banners").Add<LibraryBannerSlider>(),
-      .categorySlider =
-          header.AddChild("CategoryBar").AddChild("CategoryTabs").Add<LibraryCategorySlider>(),
+      .categorySlider = ui::Relay(header.AddChild("CategoryBar"))
+                            .AddChild("CategoryTabs")
+                            .Add<LibraryCategorySlider>(),
       .expansionArea = ExpansionArea(safeArea).Add<CanvasGroup>(0.0f),
   };
 }

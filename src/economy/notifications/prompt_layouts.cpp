@@ -25,7 +25,8 @@ struct Prompt {
 
 Prompt BuildPrompt(Node& root, const std::string& name) {
   const std::string area = "Popups/Notification/" + name + "/";
-  const ui::DialogParts dialog = ui::Dialog(root, kCardHeight);
+  // Its answers reach the popup that holds all the prompts.
+  const ui::DialogParts dialog = ui::Dialog(ui::Relay(root), kCardHeight);
   Node& card = ui::PopIn(dialog.card);
   Node& emblem = ui::Group(card, "Emblem", ui::At(Anchor::kTop, {0, -56}, {190, 190}));
   ui::Label(card, "Title", ui::Top(276, 54, 40), ui::Term(area + "Title"), theme::kTitle);
@@ -89,7 +90,7 @@ RatingLayout BuildRatingPrompt(Node& root) {
       .node.Add<shell::CloseTrigger>(false);
 
   RatingLayout layout{prompt.dialog.group, {}};
-  Node& row = ui::Row(card, "Stars", ui::Bottom(200, 100), 0);
+  Node& row = ui::Relay(ui::Row(card, "Stars", ui::Bottom(200, 100), 0));
   for (int index = 0; index < RatingLayout::kStars; ++index) {
     layout.stars[index] = &StarButton(row, index + 1);
   }

@@ -34,7 +34,7 @@ ShopLayout ShopLayout::Build(Node& root) {
   const ui::PageParts page = ui::Page(root, ui::Term("Popups/Shop/Title"));
   const ui::ScrollParts list = ui::ScrollArea(page.body, "ShopList", ui::Fill());
   list.viewport.Add<shell::ScrollRectAdapter>();
-  auto& shelves = ui::Group(list.content, "Shelves", ui::Top(0, 0))
+  auto& shelves = ui::Relay(ui::Group(list.content, "Shelves", ui::Top(0, 0)))
                       .Add<LineLayout>(LineSettings{.spacing = theme::kGap,
                                                     .padding = {.bottom = 16, .top = 8},
                                                     .alignment = Anchor::kTop,
@@ -65,7 +65,8 @@ ShopViewListShelfItem& ShopLayout::AddHintShelf() const {
   const int rows = kHintPacks / columns;
   const Vec2 step{(ShelfWidth() + theme::kGap) / columns, kPackHeight + theme::kGap};
   const float height = kShelfTitleHeight + step.y * rows - theme::kGap + kShelfNoteHeight;
-  Node& shelf = ui::Group(shelves.node(), "HintShelf", ui::Centered({ShelfWidth(), height}));
+  Node& shelf =
+      ui::Relay(ui::Group(shelves.node(), "HintShelf", ui::Centered({ShelfWidth(), height})));
   AddShelfTitle(shelf);
 
   std::vector<ShopViewShopItem*> packs;

@@ -19,7 +19,7 @@ ShopViewSubscribeItem* AddPeriod(Node& row, std::string name) {
 }
 
 void AddHeader(Node& card) {
-  Node& header = ui::Group(card, "Header", ui::Top(16, 350, 16));
+  Node& header = ui::Relay(ui::Group(card, "Header", ui::Top(16, 350, 16)));
   AddVipPanel(header);
   AddCrown(header, ui::At(Anchor::kTop, {0, -26}, {190, 190}));
   ui::Label(header, "Title", ui::Bottom(66, 64), ui::Term("Popups/Subscribe/Title"),
@@ -38,8 +38,8 @@ SubscribeLayout SubscribeLayout::Build(Node& root) {
   AddVipBenefits(ui::Column(card, "Benefits", ui::Top(398, 216, 116), 8), theme::kAccentDeep,
                  theme::kInk, 46);
 
-  Node& shine = ui::Group(card, "Shine",
-                          ui::At(Anchor::kBottom, {0, 92}, theme::kButtonSize).PivotedInCenter());
+  Node& shine = ui::Relay(ui::Group(
+      card, "Shine", ui::At(Anchor::kBottom, {0, 92}, theme::kButtonSize).PivotedInCenter()));
   ui::PrimaryButton(shine, "SubscribeContinue", ui::Fill(),
                     ui::Term("Popups/Subscribe/Continue(Button)/Name(Text)"))
       .node.Add<PurchaseTrigger>();
@@ -47,7 +47,7 @@ SubscribeLayout SubscribeLayout::Build(Node& root) {
   ui::Label(card, "Note", ui::Bottom(34, 32, kSideMargin), ui::Term("Popups/Subscribe/Note"),
             theme::kCaption.Sized(22));
 
-  Node& row = ui::Row(card, "Periods", ui::Bottom(228, 232), 15);
+  Node& row = ui::Relay(ui::Row(card, "Periods", ui::Bottom(228, 232), 15));
   return {dialog.group,
           card,
           {AddPeriod<PuchaseWeeklySubscribe>(row, "SubscribeWeekly"),

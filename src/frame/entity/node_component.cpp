@@ -10,11 +10,16 @@ NodeComponent& NodeComponent::Of(Node& node) {
 NodeComponent::NodeComponent(Node& node) : Component(node) {
   _entity.eventHandlers.Connect(*this, [this](Envelope envelope) { HandleNodeEvent(envelope); });
   JoinParent();
+  // Not yet among the node's components, so the children cannot find it themselves.
+  for (const auto& child : node.children()) {
+    if (auto* below = child->Get<NodeComponent>()) below->_entity.SetParent(&_entity);
+  }
 }
 
 void NodeComponent::JoinParent() {
-  Node* parent = node().parent();
-  _entity.SetParent(parent ? &Of(*parent).entity() : nullptr);
+  const Node* parent = node().parent();
+  NodeComponent* above = parent ? parent->Get<NodeComponent>() : nullptr;
+  _entity.SetParent(above ? &above->entity() : nullptr);
 }
 
 void NodeComponent::HandleNodeEvent(Envelope envelope) const {

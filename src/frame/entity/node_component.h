@@ -21,13 +21,18 @@ class ComponentEntity : public Entity {
   NodeComponent& _ownerComponent;
 };
 
-/// Gives a node its place in the entity tree, which follows the scene tree, and keeps the handlers
-/// of the node's components. All handlers of a node run, in the order they were added, also after
-/// one has captured the message, and whether or not the node is active.
+/// Gives a node its place in the entity tree, and keeps the handlers of the node's components. All
+/// handlers of a node run, in the order they were added, also after one has captured the message,
+/// and whether or not the node is active.
+///
+/// An entity's parent is the entity of its node's direct parent, or none when that parent has no
+/// `NodeComponent`, even if one stands higher up. So a message climbs only through nodes that take
+/// part, and a layout gives a `NodeComponent` to each plain node on a message's way. The tree does
+/// not depend on the order in which a layout adds them: a node joins its parent's entity when it is
+/// made and when it moves, and a new node takes in the nodes of its direct children.
 class NodeComponent final : public Component {
  public:
-  /// The node's one such component. It is added where missing, to the node and to all its
-  /// ancestors, so that no layout can break the chain along which messages bubble.
+  /// The node's one such component, added to it where missing.
   static NodeComponent& Of(Node& node);
 
   /// Use `Of`.

@@ -82,7 +82,8 @@ Node& BuildAction(Node& row, const std::string& name, std::string icon) {
 }
 
 void BuildActions(Node& column) {
-  Node& row = ui::Row(column, "Actions", ui::Centered({kCountersSize.x, kActionSize.y}), 16);
+  Node& row =
+      ui::Relay(ui::Row(column, "Actions", ui::Centered({kCountersSize.x, kActionSize.y}), 16));
   BuildAction(row, "Restart", "replay").Add<GameViewReplayButton>();
   BuildAction(row, "Save", "file_download").Add<GameViewSaveButton>();
   BuildAction(row, "Share", "share").Add<GameViewShareButton>();
@@ -117,14 +118,15 @@ LevelClearLayout BuildLevelClear(Node& root) {
   ui::Fill().ApplyTo(root);
   BuildScenery(root);
   Node& safe = ui::SafeArea(root);
-  Node& content = ui::Group(safe, "Content", ui::Fill({.bottom = 80}));
+  Node& content = ui::Relay(ui::Group(safe, "Content", ui::Fill({.bottom = 80})));
   const ui::Placement corner =
       ui::At(Anchor::kTopLeft, {theme::kMargin, -16}, theme::kIconButtonSize);
   ui::IconButton(safe, "LevelClearBack", corner, "arrow_back").node.Add<shell::PopupClose>();
 
   Text& title = ui::Label(content, "Title", at.title, Term("Title/JustFinished"),
                           theme::kDisplay.Sized(landscape ? 76 : 52).Tinted(theme::kAccentDeep));
-  Node& lower = ui::Column(content, "LowerBlock", at.lowerBlock, at.spacing, at.alignment);
+  Node& lower =
+      ui::Relay(ui::Column(content, "LowerBlock", at.lowerBlock, at.spacing, at.alignment));
   Node& info = ui::Card(lower, "Counters", ui::Centered(kCountersSize));
   Node& counters = ui::Row(info, "Row", ui::Fill(), 0);
   const auto pictures = BuildCounter(counters, "PicturesCompleted", "TotalPics");

@@ -157,7 +157,7 @@ GameViewLayout GameViewLayout::Build(Node& root) {
   Node& safeArea = ui::SafeArea(root);
   const PictureAreaLayout picture = BuildPictureArea(safeArea);
 
-  Node& hud = ui::Group(safeArea, "Hud");
+  Node& hud = ui::Relay(ui::Group(safeArea, "Hud"));
   Node& back = AddBackButton<GameViewBackButton>(hud);
   Node& tryBack = AddBackButton<GameViewTryBackButton>(hud);
   back.SetActive(false);

@@ -22,10 +22,11 @@ constexpr float kRingSize = 114;
 constexpr float kDiscSize = 88;
 
 Node& AddBar(Node& parent) {
-  Node& bar = ui::Group(parent, "PaletteBar",
-                        AppFacts::IsLandscape()
-                            ? ui::At(Anchor::kBottom, Vec2(0), {kLandscapeWidth, kStripHeight})
-                            : ui::Bottom(0, kStripHeight));
+  // The strip and the button that ride on it talk to the game view's controller.
+  Node& bar = ui::Relay(ui::Group(
+      parent, "PaletteBar",
+      AppFacts::IsLandscape() ? ui::At(Anchor::kBottom, Vec2(0), {kLandscapeWidth, kStripHeight})
+                              : ui::Bottom(0, kStripHeight)));
   Node& tray = ui::Card(bar, "Tray", ui::Fill({.bottom = -kTraySkirt}), 36);
   tray.SetHitTarget(true);
   // Shadows fall downward, but only the top of this one can be seen.
@@ -34,7 +35,8 @@ Node& AddBar(Node& parent) {
 }
 
 Node& AddStrip(Node& bar) {
-  Node& clip = ui::Group(bar, "Clip", ui::Fill({.bottom = -kHeadroom, .top = -kHeadroom}));
+  Node& clip =
+      ui::Relay(ui::Group(bar, "Clip", ui::Fill({.bottom = -kHeadroom, .top = -kHeadroom})));
   clip.Add<RectMask>();
   Node& strip = ui::Touchable(ui::Group(clip, "Palette", ui::Bottom(kHeadroom, kStripHeight)));
   Node& content = ui::Group(strip, "Content", ui::At(Anchor::kTopLeft, Vec2(0), Vec2(0)));

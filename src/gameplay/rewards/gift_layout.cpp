@@ -32,7 +32,7 @@ Image& AddLid(Node& gift) {
 }
 
 shell::LoopShine& AddWatchButton(Node& holder) {
-  Node& shine = ui::Group(holder, "Shine");
+  Node& shine = ui::Relay(ui::Group(holder, "Shine"));
   ui::PrimaryButton(shine, "GiftWatch", ui::Fill(), ui::Term("Gift/Watch"), {},
                     "play_circle_filled")
       .node.Add<TrippleRewardTrigger>();
@@ -51,10 +51,11 @@ Text& AddContinueButton(Node& holder) {
 GiftLayout GiftLayout::Build(Node& root) {
   ui::Fill().ApplyTo(root);
   Image& mask = ui::Backdrop(root, kNight);
-  Node& stage = ui::Group(root, "Stage", ui::Centered(Vec2(0), {0, 140}));
+  // Each of the two buttons asks the popup to close.
+  Node& stage = ui::Relay(ui::Group(root, "Stage", ui::Centered(Vec2(0), {0, 140})));
   Node& gift = ui::Group(stage, "Gift", ui::Centered({300, 300}));
-  Node& watch = ui::Group(stage, "Watch", ui::Centered(kWatchButtonSize, {0, -400}));
-  Node& leave = ui::Group(stage, "Continue", ui::Centered({360, 88}, {0, -516}));
+  Node& watch = ui::Relay(ui::Group(stage, "Watch", ui::Centered(kWatchButtonSize, {0, -400})));
+  Node& leave = ui::Relay(ui::Group(stage, "Continue", ui::Centered({360, 88}, {0, -516})));
 
   return {
       .group = root.Add<CanvasGroup>(),

@@ -55,14 +55,17 @@ NavigationButtonLayout NavigationButtonLayout::Build(Node& root, std::string ico
 NavigationLayout NavigationLayout::Build(Node& root) {
   constexpr Vec2 kBarSize{690, 120};
   ui::Fill().ApplyTo(root);
+  // A button's message climbs through all of these to the root controller.
+  ui::Relay(root);
   Node& safe = ui::SafeArea(root);
 
-  Node& bar = ui::Card(safe, "Bar", ui::At(Anchor::kBottom, {0, 150}, kBarSize), kBarSize.y / 2);
+  Node& bar =
+      ui::Relay(ui::Card(safe, "Bar", ui::At(Anchor::kBottom, {0, 150}, kBarSize), kBarSize.y / 2));
   bar.SetPivot(Anchor::kTop);
   bar.SetHitTarget(true);
   // The shadow alone gets lost among white cards full of lines.
   ui::Outline(bar, "Rim", ui::Fill(Insets::All(-2)), theme::kAccentPale, kBarSize.y / 2);
-  Node& row = ui::Group(bar, "Buttons", ui::Centered(kBarSize));
+  Node& row = ui::Relay(ui::Group(bar, "Buttons", ui::Centered(kBarSize)));
   AddButtons(row);
   Node& slot = ui::Group(bar, "ShopButtonSlot", ui::At(Anchor::kTopRight, {-6, 140}, {116, 116}));
 

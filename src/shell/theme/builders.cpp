@@ -59,6 +59,11 @@ Node& Group(Node& parent, std::string name, const Placement& place) {
   return node;
 }
 
+Node& Relay(Node& node) {
+  NodeComponent::Of(node);
+  return node;
+}
+
 Node& Row(Node& parent, std::string name, const Placement& place, float spacing, Vec2 alignment) {
   return Line(Group(parent, std::move(name), place), LineSettings::Direction::Row, spacing,
               alignment);

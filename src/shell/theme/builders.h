@@ -26,6 +26,9 @@ namespace tessaly::shell::ui {
 // Structure.
 
 Node& Group(Node& parent, std::string name, const Placement& place = Fill());
+/// Gives the node a place in the entity tree. A message climbs from node to node, and stops where a
+/// node has none, so each plain node between a sender and the node that handles it needs this.
+Node& Relay(Node& node);
 /// These line up their active children, each at its own size.
 Node& Row(Node& parent, std::string name, const Placement& place, float spacing,
           Vec2 alignment = Anchor::kCenter);

@@ -80,8 +80,8 @@ DialogParts Dialog(Node& root, float height, float width) {
   return {
       .group = root.Add<CanvasGroup>(),
       .dim = Backdrop(root, theme::kDim),
-      .card =
-          Box(root, "Card", Centered({width, height}), theme::kWhite, theme::kDialogRadius).node(),
+      .card = Relay(
+          Box(root, "Card", Centered({width, height}), theme::kWhite, theme::kDialogRadius).node()),
   };
 }
 
@@ -97,11 +97,11 @@ PageParts Page(Node& root, const Words& title, bool backCloses) {
   Fill().ApplyTo(root);
   Backdrop(root, theme::kBackground);
   Node& safe = SafeArea(root, {.ignoreBottom = true});
-  Node& body = Group(safe, "Body", Fill({.top = theme::kHeaderHeight}));
+  Node& body = Relay(Group(safe, "Body", Fill({.top = theme::kHeaderHeight})));
   auto& headerBackground =
       Group(safe, "HeaderBackground").Add<GalleryViewHeaderBackground>(theme::kHeaderHeight);
 
-  Node& header = Group(safe, "Header", Top(0, theme::kHeaderHeight));
+  Node& header = Relay(Group(safe, "Header", Top(0, theme::kHeaderHeight)));
   const Placement left = At(Anchor::kLeft, {theme::kMargin, 0}, theme::kIconButtonSize);
   Node& back = IconButton(header, root.name() + "Back", left, "arrow_back").node;
   if (backCloses) back.Add<PopupClose>();
@@ -114,7 +114,7 @@ ScrollParts ScrollArea(Node& parent, std::string name, const Placement& place,
   constexpr Placement kFromLeft{Anchor::kBottomLeft, Anchor::kTopLeft, Anchor::kLeft, {}, {}};
   Node& viewport = Touchable(Group(parent, std::move(name), place));
   viewport.Add<RectMask>();
-  Node& content = Group(viewport, "Content", settings.vertical ? Top(0, 0) : kFromLeft);
+  Node& content = Relay(Group(viewport, "Content", settings.vertical ? Top(0, 0) : kFromLeft));
   return {viewport, content, viewport.Add<ScrollView>(content, settings)};
 }
 

@@ -48,7 +48,8 @@ struct DialogParts {
   Node& card;
 };
 
-/// Spreads `root` over its parent, dims it, and puts an empty card in the middle.
+/// Spreads `root` over its parent, dims it, and puts an empty card in the middle. The card passes
+/// the messages of what is put on it to the root.
 DialogParts Dialog(Node& root, float height, float width = theme::kDialogWidth);
 
 /// A cross in the top right corner of a card, which asks the popup around it to close.
@@ -66,7 +67,8 @@ struct PageParts {
   Node& back;
 };
 
-/// Spreads `root` over its parent as an opaque page with a header and a back button.
+/// Spreads `root` over its parent as an opaque page with a header and a back button. The header and
+/// the body pass messages on to the root.
 PageParts Page(Node& root, const Words& title, bool backCloses = true);
 
 struct ScrollParts {
@@ -76,8 +78,9 @@ struct ScrollParts {
 };
 
 /// A masked, touchable viewport with its scroll view. The content hangs from the top and spans the
-/// width, or if it moves only sideways, hangs from the left and spans the height. The caller gives
-/// the content its length, and the viewport a `ScrollRectAdapter` or a class derived from it.
+/// width, or if it moves only sideways, hangs from the left and spans the height. It passes the
+/// messages of what is put into it on to the viewport. The caller gives the content its length, and
+/// the viewport a `ScrollRectAdapter` or a class derived from it.
 ScrollParts ScrollArea(Node& parent, std::string name, const Placement& place,
                        const ScrollSettings& settings = {});
 

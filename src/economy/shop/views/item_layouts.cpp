@@ -47,7 +47,7 @@ void Badge::Say(const std::string& words) const {
 }
 
 HintPackLayout HintPackLayout::Build(Node& root, int tier) {
-  Node& card = ui::Card(root, "Card", ui::Fill());
+  Node& card = ui::Relay(ui::Card(root, "Card", ui::Fill()));
   AddBulbs(ui::Group(card, "Bulbs", ui::Top(26, 144)), tier);
 
   Node& caption = ui::Row(card, "Caption", ui::Bottom(96, 48), 14);
