@@ -5,12 +5,12 @@
 #include "frame/framework.h"
 #include "gameplay/finish/level_clear_picture_frame.h"
 #include "platform/codecs/image_codecs.h"
-#include "platform/files/files.h"
 #include "sample/packages/package.h"
 #include "sample/sample_server.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/gameplay/support/spots.h"
 #include "tests/journeys/support/journey.h"
+#include "tools/playtest/full_disk.h"
 
 namespace tessaly::test {
 namespace {
@@ -137,13 +137,7 @@ TEST_F(Finishing, APictureThatAnOlderReleaseLeftWithAPdfOutlineIsPlayedReplayedA
 
 TEST_F(Finishing, APictureFinishedWhileEverySaveFailsStillGetsItsFinishScreen) {
   LaunchToLibrary();
-  // The disk has room for the package, and for nothing that the game saves of the picture.
-  const platform::WriteInterceptor fullDisk([](const platform::Path& file) {
-    const std::string path = file.generic_string();
-    for (const std::string_view saved : {"/Save/", "_thumbnail", "_wallpaper"}) {
-      if (path.find(saved) != path.npos) throw platform::FileError("The disk is full");
-    }
-  });
+  const auto fullDisk = playtest::FullDiskForSaves("the disk is full");
   Open();
   PaintToTheEnd();
   EXPECT_EQ(topPopup(), PopupType::GameFinish);
@@ -154,7 +148,7 @@ TEST_F(Finishing, APictureFinishedWhileEverySaveFailsStillGetsItsFinishScreen) {
 
   Continue();
   EXPECT_FALSE(topPopup());
-  EXPECT_TRUE(log.Contains("The disk is full"));
+  EXPECT_TRUE(log.Contains("the disk is full"));
   // Its card knows it as finished for the rest of the run.
   Play("tap Picture-" + kStarter + "\nwait 1");
   EXPECT_EQ(topPopup(), PopupType::GameFinish);

@@ -3,6 +3,7 @@
 #include "frame/events/events.h"
 #include "frame/framework.h"
 #include "sample/sample_server.h"
+#include "tools/playtest/full_disk.h"
 #include "tools/stress/player.h"
 #include "tools/stress/sandbox.h"
 #include "tools/stress/trials.h"
@@ -49,18 +50,10 @@ void PlayShortGame(Sandbox& sandbox) {
   sandbox.Quit();
 }
 
-/// A picture new to the player, finished on a disk that has room for its package and for nothing
-/// that the game saves: no record, list, registry, thumbnail or image of the finished work.
+/// A picture new to the player, finished on a disk that takes none of its saves.
 void FinishOnAFullDisk(Sandbox& sandbox) {
   playtest::DrivenGame& game = sandbox.LaunchToLibrary();
-  const platform::WriteInterceptor fullDisk([](const platform::Path& file) {
-    const std::string path = file.generic_string();
-    for (const std::string_view saved : {"/Save/", "_thumbnail", "_wallpaper"}) {
-      if (path.find(saved) != path.npos) {
-        throw platform::FileError(fmt::format("Cannot write {}: {}", path, kReason));
-      }
-    }
-  });
+  const auto fullDisk = playtest::FullDiskForSaves(kReason);
   Player player(game);
   player.Open(kPicture);
   while (Player::picture()) player.Fill();

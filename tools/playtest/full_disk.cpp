@@ -1,0 +1,22 @@
+#include "tools/playtest/full_disk.h"
+
+#include <array>
+#include <string_view>
+
+#include <fmt/core.h>
+
+namespace tessaly::playtest {
+
+platform::WriteInterceptor FullDiskForSaves(std::string reason) {
+  return platform::WriteInterceptor([reason = std::move(reason)](const platform::Path& file) {
+    constexpr std::array<std::string_view, 3> kSaved = {"/Save/", "_thumbnail", "_wallpaper"};
+    const std::string path = file.generic_string();
+    for (const std::string_view saved : kSaved) {
+      if (path.find(saved) != path.npos) {
+        throw platform::FileError(fmt::format("Cannot write {}: {}", path, reason));
+      }
+    }
+  });
+}
+
+}  // namespace tessaly::playtest
