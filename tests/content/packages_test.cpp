@@ -153,6 +153,9 @@ TEST_F(PackageTest, EachBadPackageGivesItsErrorAndWritesOnlyInItsOwnFolder) {
   // As a server that packs with another tool sends it, under AES without a checksum.
   const Bytes other = test::ZipMadeBy("7z a -tzip -mem=AES256 -p" + password + " p.zip *",
                                       {{"detail.json", metaJson("1:ffffff:1")}});
+  // And as a packaging script sends it, whose tool gives the sizes only after the data.
+  const Bytes piped = test::ZipMadeBy("zip -q -P " + password + " - detail.json | cat > p.zip",
+                                      {{"detail.json", metaJson("1:ffffff:1")}});
   const auto body = [](const Bytes& bytes) { return std::string(platform::AsText(bytes)); };
   struct Case {
     const char* what;
@@ -176,6 +179,7 @@ TEST_F(PackageTest, EachBadPackageGivesItsErrorAndWritesOnlyInItsOwnFolder) {
       {"no colour", meta("1:pink:1"), "PictureMetaException"},
       {"sound", meta("1:ffffff:1"), "none"},
       {"from another tool", {.body = body(other)}, "none"},
+      {"from a pipe", {.body = body(piped)}, "none"},
       {"damaged under AES", {.body = body(test::WithBitFlipped(other, 20))}, "ZipFileException"},
   };
 

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "platform/files/folder_update.h"
 #include "platform/platform.h"
 #include "tests/engine/support/log_capture.h"
 #include "tests/platform/support/failing_write.h"
@@ -15,6 +16,7 @@
 namespace tessaly::platform {
 namespace {
 
+using test::Contents;
 using test::TempFolder;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -70,6 +72,20 @@ TEST(DataFolder, ServesOneGameAtATimeAndSaysWhyNot) {
               ThrowsMessage<FileError>(HasSubstr("cannot be written")));
 }
 
+/// Runs a writer in a process of its own that is killed once it has written two bytes.
+template <class Writer>
+void KillAfterTwoBytes(Writer writer) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit twoBytes{2, 2};
+    setrlimit(RLIMIT_FSIZE, &twoBytes);
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    writer();
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+}
+
 TEST(DataFolder, IsSweptOfWhatAKilledWriterLeftAndOfNothingElse) {
   const TempFolder temp;
   const Path folder = temp / "Cache/p1";
@@ -79,22 +95,78 @@ TEST(DataFolder, IsSweptOfWhatAKilledWriterLeftAndOfNothingElse) {
   const Path busy = folder / ".draft-0123456789abcdef";
   const Descriptor writer(open(busy.c_str(), O_WRONLY | O_CREAT, 0600));
   flock(writer.number(), LOCK_EX);
+  FolderUpdate unpacking(temp / "Cache/p3");
 
-  const pid_t child = fork();
-  if (child == 0) {
-    const rlimit twoBytes{2, 2};
-    setrlimit(RLIMIT_FSIZE, &twoBytes);
-    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-    WriteFileAtomically(folder / "save", "new");
-    _exit(0);
-  }
-  waitpid(child, nullptr, 0);
+  KillAfterTwoBytes([&] { WriteFileAtomically(folder / "save", "new"); });
+  KillAfterTwoBytes([&] {
+    FolderUpdate update(temp / "Cache/p2");
+    update.AddFile("image");
+    update.Append(AsBytes("pixels"));
+  });
   ASSERT_EQ(CountEntries(folder), 4);
+  ASSERT_EQ(CountEntries(temp / "Cache"), 3);
 
   const DataFolder taken(temp.path());
   EXPECT_EQ(CountEntries(folder), 3);
   EXPECT_TRUE(exists(busy));
   EXPECT_EQ(ReadTextFile(folder / "save"), "old");
+  EXPECT_EQ(CountEntries(temp / "Cache"), 2);
+  unpacking.AddFile("image");
+  unpacking.Commit();
+  EXPECT_TRUE(exists(temp / "Cache/p3/image"));
+}
+
+TEST(FolderUpdate, ChangesNothingUntilItIsCommittedAndUndoesAFailedCommit) {
+  const TempFolder temp;
+  const Path folder = temp / "p1";
+  CreateFolder(folder);
+  WriteFileAtomically(folder / "image", "old");
+  WriteFileAtomically(folder / "thumbnail", "the player's");
+  const auto before = Contents(temp.path());
+  const auto inFolder = Contents(folder);
+  const auto update = [&] {
+    FolderUpdate update(folder);
+    update.AddFile("image");
+    update.Append(AsBytes("new"));
+    update.AddFile("sub/meta");
+    update.Append(AsBytes("{}"));
+    EXPECT_EQ(Contents(folder), inFolder) << "before the commit";
+    update.Commit();
+  };
+
+  // Each file is seen as it is written and again as it moves in.
+  for (const int failing : {1, 2, 3, 4}) {
+    const test::FailingWrite failure(failing, "p1/");
+    EXPECT_THROW(update(), FileError);
+    EXPECT_EQ(Contents(temp.path()), before) << failing;
+  }
+  update();
+  auto after = before;
+  after["p1/image"] = "new";
+  after["p1/sub"] = "<folder>";
+  after["p1/sub/meta"] = "{}";
+  EXPECT_EQ(Contents(temp.path()), after);
+}
+
+TEST(FolderUpdate, EachFileIsOldOrNewAtEveryMomentOfTheMove) {
+  const TempFolder temp;
+  const Bytes versions[] = {Bytes(300'000, 1), Bytes(200'000, 2)};
+  const auto put = [&](const Bytes& content) {
+    FolderUpdate update(temp / "p1");
+    update.AddFile("image");
+    update.Append(content);
+    update.Commit();
+  };
+  put(versions[0]);
+  std::atomic<bool> done = false;
+  const std::jthread writer([&] {
+    for (int i = 1; i <= 20; ++i) put(versions[i % 2]);
+    done = true;
+  });
+  while (!done) {
+    const Bytes seen = ReadExistingFile(temp / "p1/image");
+    ASSERT_TRUE(seen == versions[0] || seen == versions[1]);
+  }
 }
 
 TEST(Preferences, SurviveAKillWithTheirTypes) {

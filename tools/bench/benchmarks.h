@@ -20,5 +20,6 @@ void Library(const Launch& launch);
 void Opening(const Launch& launch);
 void Colouring(const Launch& launch);
 void Memory(const Launch& launch);
+void Unpacking(const Launch& launch);
 
 }  // namespace tessaly::bench

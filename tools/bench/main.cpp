@@ -28,8 +28,8 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"start", FirstStart}, {"start", WarmStart},     {"library", Library},
-    {"opening", Opening},  {"colouring", Colouring}, {"memory", Memory},
+    {"start", FirstStart},    {"start", WarmStart}, {"library", Library},     {"opening", Opening},
+    {"colouring", Colouring}, {"memory", Memory},   {"unpacking", Unpacking},
 };
 
 /// Followed by the benchmark's index and its `Launch`.
@@ -72,7 +72,7 @@ bool RunGroups(const Arguments& groups) {
   for (const std::string& group : groups) {
     if (std::ranges::count(kBenchmarks, group, &Benchmark::group) > 0) continue;
     throw std::invalid_argument(
-        "Usage: tessaly-bench [start] [library] [opening] [colouring] [memory]");
+        "Usage: tessaly-bench [start] [library] [opening] [colouring] [memory] [unpacking]");
   }
   const std::filesystem::path folder = MakeTempFolder();
   const ScopeGuard tidy([&folder] {

@@ -34,15 +34,17 @@ platform::WriteInterceptor ConfineWritesTo(const platform::Path& folder) {
 std::vector<Bytes> Seeds() {
   constexpr std::string_view kNames = "detail.json\np1_region\nmore/./p1_origin\nmore\\a..b";
   const std::vector<test::ZipEntry> files = {{"detail.json", std::string(99, 'x')}};
-  // The second stays inside the folder, but is a byte away from names that do not. The last two
-  // are as other tools write them: AES without a checksum, and sizes after the data.
+  // The second stays inside the folder, but is a byte away from names that do not. The last three
+  // are as other tools write them: AES without a checksum, and sizes after the data, the second
+  // time with other values where the format asks for zeros.
   return {BytesOf(kNames),
           BytesOf("./.../x\n.\\a../y"),
           Pack(kNames),
           Pack("detail.json", ZIP_EM_TRAD_PKWARE),
           Pack("detail.json", ZIP_EM_AES_256),
           test::ZipMadeBy("7z a -tzip -mx0 -mem=AES256 -psesame p.zip *", files),
-          test::ZipMadeBy("zip -q -0 -P sesame p.zip *", files)};
+          test::ZipMadeBy("zip -q -0 -P sesame p.zip *", files),
+          test::ZipMadeBy("zip -q -P sesame - detail.json | cat > p.zip", files)};
 }
 
 void Read(ByteView input) {
@@ -57,9 +59,9 @@ void Read(ByteView input) {
   };
 
   // A name may be one that the file system does not take. A refused archive leaves nothing.
-  Accepts<platform::FileError>([&] {
-    if (!Accepts<platform::FormatError>(extract)) Check(is_empty(cache.path()));
-  });
+  bool unpacked = false;
+  Accepts<platform::FileError>([&] { unpacked = Accepts<platform::FormatError>(extract); });
+  if (!unpacked) Check(is_empty(cache.path()));
   for (const auto& entry : std::filesystem::directory_iterator(cache.path())) {
     Check(entry.path() == folder);
   }

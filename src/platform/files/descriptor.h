@@ -21,6 +21,8 @@ class Descriptor {
 
   explicit operator bool() const { return _number >= 0; }
   int number() const { return _number; }
+  /// Hands the file over to the caller, who closes it.
+  int Release() { return std::exchange(_number, -1); }
 
  private:
   int _number;

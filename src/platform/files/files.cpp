@@ -12,14 +12,15 @@
 #include <sys/stat.h>
 
 #include "engine/core/scope_guard.h"
-#include "platform/files/descriptor.h"
+#include "platform/files/drafts.h"
 
 namespace tessaly::platform {
+namespace drafts {
 namespace {
 
 /// A draft's name is this and a random number of so many hexadecimal digits.
-constexpr std::string_view kDraftPrefix = ".draft-";
-constexpr std::size_t kDraftDigits = 16;
+constexpr std::string_view kPrefix = ".draft-";
+constexpr std::size_t kDigits = 16;
 
 /// Belongs to the process rather than to a run, because files are written outside runs as well.
 struct Interception {
@@ -32,12 +33,22 @@ Interception& TheInterception() {
   return interception;
 }
 
+}  // namespace
+
+std::string NewName() {
+  std::random_device random;
+  const auto number = std::uniform_int_distribution<std::uint64_t>()(random);
+  return fmt::format("{}{:0{}x}", kPrefix, number, kDigits);
+}
+
+void Lock(const Descriptor& draft) { flock(draft.number(), LOCK_EX); }
+
 void Intercept(const Path& file) {
   const std::lock_guard lock(TheInterception().mutex);
   if (TheInterception().beforeWrite) TheInterception().beforeWrite(file);
 }
 
-[[noreturn]] void Fail(std::string_view action, const Path& file) {
+void Fail(std::string_view action, const Path& file) {
   const std::string reason = std::generic_category().message(errno);
   throw FileError(fmt::format("Cannot {} {}: {}", action, file.string(), reason));
 }
@@ -51,21 +62,19 @@ bool WriteAll(const Descriptor& out, ByteView content) {
   return true;
 }
 
-std::string NewDraftName() {
-  std::random_device random;
-  const auto number = std::uniform_int_distribution<std::uint64_t>()(random);
-  return fmt::format("{}{:0{}x}", kDraftPrefix, number, kDraftDigits);
-}
-
-/// A writer locks its draft, and the lock goes with the writer's process.
-bool IsAbandonedDraft(const Path& file) {
-  const std::string name = file.filename();
-  if (!name.starts_with(kDraftPrefix) || name.size() != kDraftPrefix.size() + kDraftDigits) {
-    return false;
-  }
-  const Descriptor draft(open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+/// A draft file or folder whose writer has gone.
+bool IsAbandoned(const Path& path) {
+  const std::string name = path.filename();
+  if (!name.starts_with(kPrefix) || name.size() != kPrefix.size() + kDigits) return false;
+  const Descriptor draft(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   return draft && flock(draft.number(), LOCK_EX | LOCK_NB) == 0;
 }
+
+}  // namespace drafts
+
+namespace {
+
+using drafts::Fail;
 
 /// Makes a rename in the folder last through a power cut. Where the file system cannot, the rename
 /// is still as safe against a kill.
@@ -77,15 +86,15 @@ void SyncFolder(const Path& file) {
 
 /// Writes a draft beside the file and renames it. False if RENAME_NOREPLACE found the name taken.
 bool WriteThroughDraft(const Path& file, ByteView content, unsigned renameFlags) {
-  Intercept(file);
-  const Path draft = file.parent_path() / NewDraftName();
+  drafts::Intercept(file);
+  const Path draft = file.parent_path() / drafts::NewName();
   const Descriptor out(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!out) Fail("write", file);
   const ScopeGuard removeDraft([&draft] { unlink(draft.c_str()); });
-  flock(out.number(), LOCK_EX);
+  drafts::Lock(out);
 
   // Without the sync, a power cut could leave the new name on an empty file.
-  if (!WriteAll(out, content) || fdatasync(out.number()) != 0) Fail("write", file);
+  if (!drafts::WriteAll(out, content) || fdatasync(out.number()) != 0) Fail("write", file);
   bool written = renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), renameFlags) == 0;
   // Network file systems lack the flag, but a hard link replaces nothing either.
   if (!written && renameFlags == RENAME_NOREPLACE && errno == EINVAL) {
@@ -148,8 +157,9 @@ void SweepDrafts(const Path& folder, int depth) {
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code ignored;
-    if (IsAbandonedDraft(entry->path())) {
-      unlink(entry->path().c_str());
+    if (drafts::IsAbandoned(entry->path())) {
+      // Only a folder's own entries go, and not what a link inside it leads to.
+      std::filesystem::remove_all(entry->path(), ignored);
     } else if (depth > 0 && !entry->is_symlink(ignored) && entry->is_directory(ignored)) {
       SweepDrafts(entry->path(), depth - 1);
     }
@@ -163,13 +173,13 @@ void CreateFolder(const Path& folder) {
 }
 
 WriteInterceptor::WriteInterceptor(std::function<void(const Path&)> beforeWrite) {
-  const std::lock_guard lock(TheInterception().mutex);
-  TheInterception().beforeWrite = std::move(beforeWrite);
+  const std::lock_guard lock(drafts::TheInterception().mutex);
+  drafts::TheInterception().beforeWrite = std::move(beforeWrite);
 }
 
 WriteInterceptor::~WriteInterceptor() {
-  const std::lock_guard lock(TheInterception().mutex);
-  TheInterception().beforeWrite = nullptr;
+  const std::lock_guard lock(drafts::TheInterception().mutex);
+  drafts::TheInterception().beforeWrite = nullptr;
 }
 
 }  // namespace tessaly::platform

@@ -44,15 +44,17 @@ void WriteFileAtomically(const Path& file, std::string_view content);
 /// The same, but returns false instead of replacing anything.
 [[nodiscard]] bool WriteNewFile(const Path& file, ByteView content);
 
-/// Removes the drafts that killed writers have left in a folder, and `depth` levels below it. It
-/// spares those that are being written, follows no link and never fails. Any thread.
+/// Removes the drafts, files and folders, that killed writers have left in a folder, and `depth`
+/// levels below it. It spares those that are being written, follows no link and never fails. Any
+/// thread.
 void SweepDrafts(const Path& folder, int depth = 0);
 
 /// With its parents, unless it exists. Throws `FileError`.
 void CreateFolder(const Path& folder);
 
-/// Sees every write of the process before it happens, for as long as it lives, and makes one fail
-/// by throwing. This is how tests fill the disk. One at a time; called on the writing thread.
+/// Sees every write of the process before it happens, and every move of a file into its place, for
+/// as long as it lives, and makes one fail by throwing. This is how tests fill the disk. One at a
+/// time; called on the writing thread.
 class [[nodiscard]] WriteInterceptor {
  public:
   explicit WriteInterceptor(std::function<void(const Path&)> beforeWrite);

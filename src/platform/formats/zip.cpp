@@ -1,14 +1,19 @@
 #include "platform/formats/zip.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <new>
+#include <set>
 #include <vector>
 
 #include <archive.h>
 #include <archive_entry.h>
 #include <fmt/core.h>
 #include <locale.h>
+
+#include "platform/files/folder_update.h"
+#include "platform/formats/zip_directory.h"
 
 namespace tessaly::platform {
 namespace {
@@ -18,11 +23,6 @@ constexpr std::size_t kMaxEntries = 4096;
 constexpr int kMaxNameParts = 8;
 
 using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
-
-struct Entry {
-  Path name;  ///< A folder's ends in a slash.
-  Bytes content;
-};
 
 [[noreturn]] void Fail(std::string_view reason) {
   throw FormatError(fmt::format("Cannot unpack the archive: {}", reason));
@@ -58,72 +58,154 @@ class [[nodiscard]] Utf8Names {
   locale_t _previous{};
 };
 
-/// Reads only zip archives, by their central directory, which knows the sizes of entries that are
-/// stored behind a trailing descriptor.
-Reader Open(ByteView bytes, const std::string& password) {
-  Reader reader(archive_read_new(), &archive_read_free);
-  if (!reader) throw std::bad_alloc();
-  Require(reader.get(), archive_read_support_format_zip_seekable(reader.get()));
-  if (!password.empty()) {
-    Require(reader.get(), archive_read_add_passphrase(reader.get(), password.c_str()));
-  }
-  Require(reader.get(), archive_read_open_memory(reader.get(), bytes.data(), bytes.size()));
-  return reader;
-}
+/// Hands the archive to the reader as the format asks writers to leave it. A writer that gives an
+/// entry's checksum and sizes only after its data should put zeros in its local header, and the
+/// reader then takes them from the central directory. Some write other values there, which the
+/// reader holds against the directory's. So those places read as zeros, without copying the rest.
+class Source {
+ public:
+  Source(ByteView bytes, std::vector<std::size_t> blanks)
+      : _bytes(bytes), _blanks(std::move(blanks)) {}
 
-Path SafeName(archive_entry* header) {
+  Reader Open(const std::string& password) {
+    Reader reader(archive_read_new(), &archive_read_free);
+    if (!reader) throw std::bad_alloc();
+    archive* const a = reader.get();
+    // By the central directory, which knows the sizes of entries that are followed by them.
+    Require(a, archive_read_support_format_zip_seekable(a));
+    if (!password.empty()) Require(a, archive_read_add_passphrase(a, password.c_str()));
+    Require(a, archive_read_set_read_callback(a, &Source::Read));
+    Require(a, archive_read_set_seek_callback(a, &Source::Seek));
+    Require(a, archive_read_set_skip_callback(a, &Source::Skip));
+    Require(a, archive_read_set_callback_data(a, this));
+    _position = 0;
+    Require(a, archive_read_open1(a));
+    return reader;
+  }
+
+ private:
+  static la_ssize_t Read(archive*, void* self, const void** buffer) {
+    return static_cast<Source*>(self)->Read(buffer);
+  }
+  static la_int64_t Seek(archive*, void* self, la_int64_t offset, int whence) {
+    return static_cast<Source*>(self)->Seek(offset, whence);
+  }
+  static la_int64_t Skip(archive*, void* self, la_int64_t request) {
+    auto& source = *static_cast<Source*>(self);
+    const auto before = static_cast<la_int64_t>(source._position);
+    return source.Seek(request, SEEK_CUR) - before;
+  }
+
+  la_ssize_t Read(const void** buffer) {
+    const std::size_t end = _bytes.size();
+    // The first blank that reaches past the position.
+    const auto blank = std::ranges::upper_bound(
+        _blanks, _position, {}, [](std::size_t at) { return at + kBlankBytes - 1; });
+    std::size_t next = end;
+    if (blank != _blanks.end() && *blank <= _position) {
+      *buffer = kZeros.data();
+      next = std::min(*blank + kBlankBytes, end);
+    } else {
+      *buffer = _bytes.data() + _position;
+      if (blank != _blanks.end()) next = std::min(*blank, end);
+    }
+    const std::size_t size = next - std::min(_position, next);
+    _position += size;
+    return static_cast<la_ssize_t>(size);
+  }
+
+  la_int64_t Seek(la_int64_t offset, int whence) {
+    const auto size = static_cast<la_int64_t>(_bytes.size());
+    const la_int64_t base = whence == SEEK_SET   ? 0
+                            : whence == SEEK_CUR ? static_cast<la_int64_t>(_position)
+                                                 : size;
+    _position = static_cast<std::size_t>(std::clamp<la_int64_t>(base + offset, 0, size));
+    return static_cast<la_int64_t>(_position);
+  }
+
+  static constexpr std::size_t kBlankBytes = zip::kLocalSizesBytes;
+  static constexpr std::array<std::uint8_t, kBlankBytes> kZeros{};
+
+  ByteView _bytes;
+  std::vector<std::size_t> _blanks;
+  std::size_t _position = 0;
+};
+
+/// Where an entry goes, as the plain parts of its name: no "." or "..", nothing absolute.
+struct Planned {
+  Path name;
+  bool folder = false;
+};
+
+Planned PlanEntry(archive_entry* header) {
   const char* stored = archive_entry_pathname(header);
   if (!stored) Fail("an entry has no name");
   std::string text = stored;
   std::ranges::replace(text, '\\', '/');
+  const bool folder = text.ends_with('/') || archive_entry_filetype(header) == AE_IFDIR;
+  if (archive_entry_filetype(header) == AE_IFLNK) Fail("an entry is a link");
+  if (text.starts_with('/')) Fail("an entry would leave the folder");
+  if (!folder && (text == "." || text.ends_with("/."))) Fail("a file is named as a folder");
 
-  Path name = text;
-  if (name.empty() || name.is_absolute() || std::count(name.begin(), name.end(), "..") > 0) {
-    Fail("an entry would leave the folder");
+  Planned planned{.folder = folder};
+  int parts = 0;
+  for (std::size_t at = 0; at <= text.size();) {
+    const std::size_t slash = std::min(text.find('/', at), text.size());
+    const std::string_view part = std::string_view(text).substr(at, slash - at);
+    at = slash + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == "..") Fail("an entry would leave the folder");
+    if (++parts > kMaxNameParts) Fail("an entry lies too deep");
+    planned.name /= part;
   }
-  if (std::distance(name.begin(), name.end()) > kMaxNameParts) Fail("an entry lies too deep");
-  switch (archive_entry_filetype(header)) {
-    case AE_IFLNK:
-      Fail("an entry is a link");
-    case AE_IFDIR:
-      return name / "";
-    default:
-      return name;
+  if (planned.name.empty() && !folder) Fail("an entry has no name");
+  return planned;
+}
+
+/// Reads every header, but no data, so that a bad name is refused before anything is written.
+/// The folder itself, named "./", needs nothing.
+std::vector<Planned> Plan(archive* reader) {
+  std::vector<Planned> entries;
+  archive_entry* header = nullptr;
+  for (;;) {
+    const int status = archive_read_next_header(reader, &header);
+    if (status == ARCHIVE_EOF) return entries;
+    Require(reader, status);
+    if (entries.size() == kMaxEntries) Fail("it has too many entries");
+    entries.push_back(PlanEntry(header));
+  }
+}
+
+void RequireNoFileIsAFolder(const std::vector<Planned>& entries) {
+  std::set<Path> files, folders;
+  for (const Planned& entry : entries) {
+    if (entry.name.empty()) continue;
+    (entry.folder ? folders : files).insert(entry.name);
+    for (Path parent = entry.name.parent_path(); !parent.empty(); parent = parent.parent_path()) {
+      folders.insert(parent);
+    }
+  }
+  for (const Path& file : files) {
+    if (folders.contains(file)) {
+      Fail(fmt::format("{} is both a file and a folder", file.string()));
+    }
   }
 }
 
 /// Counts what really comes out, since an archive can lie about its sizes. Reading to the very end
 /// is what checks the checksum or the authentication code, and with it the password.
-Bytes ReadContent(archive* reader, std::size_t maxBytes) {
-  Bytes content;
+std::size_t CopyContent(archive* reader, FolderUpdate& update, std::size_t maxBytes) {
+  std::size_t copied = 0;
   for (;;) {
     const void* block = nullptr;
     std::size_t size = 0;
     la_int64_t offset = 0;
     const int status = archive_read_data_block(reader, &block, &size, &offset);
-    if (status == ARCHIVE_EOF) return content;
+    if (status == ARCHIVE_EOF) return copied;
     Require(reader, status);
-    if (size > maxBytes - content.size()) Fail("it unpacks to too many bytes");
-    const auto* bytes = static_cast<const std::uint8_t*>(block);
-    content.insert(content.end(), bytes, bytes + size);
-  }
-}
-
-std::vector<Entry> ReadEntries(ByteView bytes, const std::string& password, std::size_t maxBytes) {
-  if (bytes.empty()) Fail("it is empty");
-  const Utf8Names names;
-  const Reader reader = Open(bytes, password);
-
-  std::vector<Entry> entries;
-  archive_entry* header = nullptr;
-  for (;;) {
-    const int status = archive_read_next_header(reader.get(), &header);
-    if (status == ARCHIVE_EOF) return entries;
-    Require(reader.get(), status);
-    if (entries.size() == kMaxEntries) Fail("it has too many entries");
-    Path name = SafeName(header);
-    entries.push_back({std::move(name), ReadContent(reader.get(), maxBytes)});
-    maxBytes -= entries.back().content.size();
+    if (size > maxBytes - copied) Fail("it unpacks to too many bytes");
+    update.Append({static_cast<const std::uint8_t*>(block), size});
+    copied += size;
   }
 }
 
@@ -131,11 +213,28 @@ std::vector<Entry> ReadEntries(ByteView bytes, const std::string& password, std:
 
 void ExtractZip(ByteView archive, const Path& folder, const std::string& password,
                 std::size_t maxUnpackedBytes) {
-  for (const Entry& entry : ReadEntries(archive, password, maxUnpackedBytes)) {
-    const Path target = folder / entry.name;
-    CreateFolder(target.parent_path());
-    if (target.has_filename()) WriteFileAtomically(target, entry.content);
+  if (archive.empty()) Fail("it is empty");
+  const zip::Directory directory = zip::ReadDirectory(archive, kMaxEntries, maxUnpackedBytes);
+  const Utf8Names names;
+  Source source(archive, directory.sizesAfterData);
+
+  const std::vector<Planned> entries = Plan(source.Open(password).get());
+  RequireNoFileIsAFolder(entries);
+
+  FolderUpdate update(folder);
+  const Reader reader = source.Open(password);
+  std::size_t left = maxUnpackedBytes;
+  archive_entry* header = nullptr;
+  for (const Planned& entry : entries) {
+    Require(reader.get(), archive_read_next_header(reader.get(), &header));
+    if (entry.folder) {
+      if (!entry.name.empty()) update.AddFolder(entry.name);
+      continue;
+    }
+    update.AddFile(entry.name);
+    left -= CopyContent(reader.get(), update, left);
   }
+  update.Commit();
 }
 
 }  // namespace tessaly::platform

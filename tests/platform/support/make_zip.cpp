@@ -44,9 +44,9 @@ Bytes ZipMadeBy(const std::string& command, const std::vector<ZipEntry>& files) 
     platform::CreateFolder((temp / file.name).parent_path());
     platform::WriteFileAtomically(temp / file.name, file.content);
   }
-  if (std::system(("cd '" + temp.path().native() + "' && " + command + " >/dev/null").c_str())) {
-    throw std::runtime_error("Failed: " + command);
-  }
+  // The braces keep the command's own redirections, such as "| cat > p.zip", as they are.
+  const std::string line = "cd '" + temp.path().native() + "' && { " + command + "; } >/dev/null";
+  if (std::system(line.c_str())) throw std::runtime_error("Failed: " + command);
   return platform::ReadExistingFile(temp / "p.zip");
 }
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/files/files.h"
+
 namespace tessaly::test {
 
 TempFolder::TempFolder() {
@@ -14,6 +16,22 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(_path, ignored);
+}
+
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> contents;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string name = entry.path().lexically_relative(folder);
+    if (entry.is_symlink()) {
+      contents[name] = "<link to " + fs::read_symlink(entry.path()).string() + ">";
+    } else if (entry.is_directory()) {
+      contents[name] = "<folder>";
+    } else {
+      contents[name] = platform::ReadTextFile(entry.path()).value();
+    }
+  }
+  return contents;
 }
 
 }  // namespace tessaly::test

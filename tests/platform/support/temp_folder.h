@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace tessaly::test {
 
@@ -18,5 +20,9 @@ class TempFolder {
  private:
   std::filesystem::path _path;
 };
+
+/// Everything below a folder by its relative name: what a file holds, "<folder>", or where a link
+/// leads. Links are not followed.
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder);
 
 }  // namespace tessaly::test

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/files/descriptor.h"
+#include "platform/files/files.h"
+
+// What the writers of this folder share. Everything they write goes first into a draft, a file or
+// a folder whose name `SweepDrafts` knows, and every write is shown to the `WriteInterceptor`.
+
+namespace tessaly::platform::drafts {
+
+/// A fresh name for a draft beside the files it will become.
+std::string NewName();
+
+/// A writer holds this lock on its draft while it works; the lock goes with the writer's process.
+void Lock(const Descriptor& draft);
+
+/// Tells the interceptor, if there is one, that `file` is about to be written; it may throw.
+void Intercept(const Path& file);
+
+/// Throws `FileError` for the last system call's `errno`, as "Cannot ACTION FILE: reason".
+[[noreturn]] void Fail(std::string_view action, const Path& file);
+
+/// False on an error, with `errno` set.
+bool WriteAll(const Descriptor& out, ByteView content);
+
+}  // namespace tessaly::platform::drafts

@@ -1,0 +1,288 @@
+#include "platform/formats/zip.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "tests/platform/support/make_zip.h"
+#include "tests/platform/support/peak_memory.h"
+#include "tests/platform/support/temp_folder.h"
+
+namespace tessaly::platform {
+namespace {
+
+using test::Contents;
+using test::MakeZip;
+using test::TempFolder;
+using test::WithBitFlipped;
+using test::ZipEntry;
+using test::ZipMadeBy;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using namespace std::string_literals;
+
+TEST(Zip, UnpacksEitherEncryptionButOnlyWithTheRightPassword) {
+  for (const zip_uint16_t encryption : {ZIP_EM_TRAD_PKWARE, ZIP_EM_AES_256}) {
+    const TempFolder temp;
+    const Bytes zip = MakeZip({{"detail.json", "{}"}, {"sub/image", "pixels"}}, encryption);
+    // One in 256 gets past the traditional header check, and has to fail on the checksum.
+    for (int i = 0; i < (encryption == ZIP_EM_TRAD_PKWARE ? 1000 : 1); ++i) {
+      ASSERT_THROW(ExtractZip(zip, temp / "out", std::to_string(i)), FormatError);
+    }
+    EXPECT_TRUE(is_empty(temp.path()));
+
+    ExtractZip(zip, temp / "out", test::kZipPassword);
+    EXPECT_EQ(ReadTextFile(temp / "out/detail.json"), "{}");
+    EXPECT_EQ(ReadTextFile(temp / "out/sub/image"), "pixels");
+  }
+}
+
+/// A picture's folder as the game leaves it between two packages: the player's thumbnail beside an
+/// older copy of one of the package's files.
+void HoldAnOlderPackage(const Path& folder) {
+  CreateFolder(folder / "sub");
+  WriteFileAtomically(folder / "thumbnail.png", "the player's work");
+  WriteFileAtomically(folder / "detail.json", "an older one");
+}
+
+/// Unpacks into a folder that is not there yet, and into one that holds an older package. Neither
+/// may change, nor anything beside them.
+void ExpectRefused(const std::string& what, const Bytes& archive, const char* complaint,
+                   const std::string& password = test::kZipPassword,
+                   std::size_t maxBytes = kMaxUnpackedBytes) {
+  const TempFolder temp;
+  HoldAnOlderPackage(temp / "older");
+  const auto before = Contents(temp.path());
+  for (const char* folder : {"new", "older"}) {
+    EXPECT_THAT([&] { ExtractZip(archive, temp / folder, password, maxBytes); },
+                ThrowsMessage<std::exception>(HasSubstr(complaint)))
+        << what << ", into " << folder;
+    EXPECT_EQ(Contents(temp.path()), before) << what << ", into " << folder;
+  }
+}
+
+/// Changes a field of each entry's local and central headers alike, given by its offset in the
+/// local one. The central header has one field more before it.
+template <class Change>
+Bytes Rewritten(Bytes zip, std::size_t field, Change change) {
+  for (std::size_t at = 0; at + 30 <= zip.size(); ++at) {
+    if (zip[at] != 'P' || zip[at + 1] != 'K') continue;
+    if (zip[at + 2] == 3 && zip[at + 3] == 4) change(&zip[at + field]);
+    if (zip[at + 2] == 1 && zip[at + 3] == 2) change(&zip[at + field + 2]);
+  }
+  return zip;
+}
+
+void ClaimTenBytes(std::uint8_t* size) { std::ranges::copy(Bytes{10, 0, 0, 0}, size); }
+
+TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
+  const ZipEntry good{"good", std::string(600, 'x')};
+  Bytes cut = MakeZip({good});
+  cut.resize(cut.size() - 30);
+  std::vector<ZipEntry> crowd(4097);
+  for (std::size_t i = 0; i < crowd.size(); ++i) crowd[i].name = std::to_string(i);
+  const auto markStrong = [](std::uint8_t* flags) { *flags |= 0x40; };
+  const auto markUnknown = [](std::uint8_t* method) { method[0] = 77; };
+  const Path outside = std::filesystem::temp_directory_path() / "tessaly-evil";
+
+  const std::pair<Bytes, const char*> cases[] = {
+      {MakeZip({good, {"a/../../evil", "x"}}), "leave the folder"},
+      {MakeZip({good, {"..\\evil", "x"}}), "leave the folder"},
+      {MakeZip({good, {outside, "x"}}), "leave the folder"},
+      {MakeZip({good, {"link", "/etc", true}}), "a link"},
+      {MakeZip({good, {"more", good.content}}), "too many bytes"},
+      {Rewritten(MakeZip({{"more", std::string(1 << 20, 'x')}}), 22, ClaimTenBytes),
+       "too many bytes"},
+      {MakeZip({good, {"1/2/3/4/5/6/7/8/9", "x"}}), "too deep"},
+      {MakeZip(crowd, ZIP_EM_NONE), "too many entries"},
+      {cut, "Cannot unpack"},
+      {Rewritten(MakeZip({good}), 6, markStrong), "strong encryption, which is not supported"},
+      {Rewritten(MakeZip({good}), 8, markUnknown), "method 77, which is not supported"},
+      {{}, "empty"},
+      // Names that only the file system used to refuse, once the entries before were written.
+      {MakeZip({good, {"x", "1"}, {"x/y", "2"}}), "x is both a file and a folder"},
+      {MakeZip({good, {"x/", ""}, {"x", "1"}}), "x is both a file and a folder"},
+      {MakeZip({good, {".", "x"}}), "a file is named as a folder"},
+      {MakeZip({good, {"a/.", "x"}}), "a file is named as a folder"},
+      {MakeZip({good, {std::string(300, 'n'), "x"}}), "File name too long"},
+  };
+  for (const auto& [zip, complaint] : cases) {
+    ExpectRefused(complaint, zip, complaint, test::kZipPassword, 1000);
+  }
+  EXPECT_FALSE(exists(outside));
+}
+
+TEST(Zip, ReplacesFilesButNeitherAFolderNorWhatALinkInTheFolderLeadsTo) {
+  const TempFolder temp;
+  const Path folder = temp / "older";
+  HoldAnOlderPackage(folder);
+  CreateFolder(temp / "elsewhere");
+  std::filesystem::create_directory_symlink(temp / "elsewhere", folder / "link");
+  const auto before = Contents(temp.path());
+
+  const ZipEntry meta{"detail.json", "a newer one"};
+  const std::pair<Bytes, const char*> cases[] = {
+      {MakeZip({meta, {"sub", "a file"}}), "a folder of that name is in the way"},
+      {MakeZip({meta, {"link/x", "x"}}), "something that is not a folder is in the way"},
+      {MakeZip({meta, {"thumbnail.png/x", "x"}}), "something that is not a folder is in the way"},
+  };
+  for (const auto& [zip, complaint] : cases) {
+    EXPECT_THAT([&] { ExtractZip(zip, folder, test::kZipPassword); },
+                ThrowsMessage<FileError>(HasSubstr(complaint)));
+    EXPECT_EQ(Contents(temp.path()), before) << complaint;
+  }
+
+  ExtractZip(MakeZip({meta, {"sub/image", "pixels"}}), folder, test::kZipPassword);
+  auto after = before;
+  after["older/detail.json"] = meta.content;
+  after["older/sub/image"] = "pixels";
+  EXPECT_EQ(Contents(temp.path()), after);
+}
+
+/// Relabels each entry under AES as of the first version, which keeps its checksum.
+Bytes AsFirstVersion(Bytes zip) {
+  constexpr std::array<std::uint8_t, 8> kSecondVersion = {0x01, 0x99, 7, 0, 2, 0, 'A', 'E'};
+  for (auto at = zip.begin();; ++at) {
+    at = std::search(at, zip.end(), kSecondVersion.begin(), kSecondVersion.end());
+    if (at == zip.end()) break;
+    at[4] = 1;
+  }
+  return zip;
+}
+
+TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) {
+  std::string text, noise;
+  for (int i = 0; i < 900; ++i) text += std::to_string(i) + ' ';
+  for (std::uint32_t i = 0, state = 1; i < 2000; ++i) noise += char((state *= 69069) >> 24);
+  // Text that the tools deflate and noise that some of them store. Entries under 20 bytes would
+  // have AES as of the second version from every tool.
+  const std::vector<ZipEntry> files = {
+      {"detail.json", R"({"size":"9","axis":"0"})"}, {"sub/画像", text}, {"noise", noise}};
+  const auto by = [&files](const std::string& command) { return ZipMadeBy(command, files); };
+  const auto noiseBy = [&files](const std::string& command) {
+    return ZipMadeBy(command, {files[2]});
+  };
+  constexpr char kBsdtar[] = "bsdtar -cf p.zip --format zip --passphrase sesame --options ";
+  // Written to a pipe, or with -fd, Info-ZIP gives each entry's checksum and sizes after its data.
+  // The files are named, as "*" could find the archive that the pipe is filling.
+  constexpr char kInfoZipToAPipe[] = " - detail.json sub noise | cat > p.zip";
+
+  struct Case {
+    const char* what;
+    Bytes archive;
+    const char* complaint = nullptr;  ///< Opens when null.
+    std::string password = test::kZipPassword;
+  };
+  const Case cases[] = {
+      {"7-Zip, traditional", by("7z a -tzip -psesame -mem=ZipCrypto p.zip *")},
+      {"7-Zip, AES-128, AE-2", by("7z a -tzip -psesame -mem=AES128 p.zip *")},
+      {"7-Zip, AES-192, AE-2", by("7z a -tzip -psesame -mem=AES192 p.zip *")},
+      {"7-Zip, AES-256, AE-2", by("7z a -tzip -psesame -mem=AES256 p.zip *")},
+      {"7-Zip, BZip2, no password", by("7z a -tzip -mm=BZip2 p.zip *")},
+      {"7-Zip, LZMA, no password", by("7z a -tzip -mm=LZMA p.zip *")},
+      {"7-Zip, PPMd, no password", by("7z a -tzip -mm=PPMd p.zip *")},
+      {"Info-ZIP, traditional", by("zip -q -r -P sesame p.zip *")},
+      {"Info-ZIP to a pipe, traditional", by("zip -q -r -P sesame"s + kInfoZipToAPipe)},
+      {"Info-ZIP to a pipe, traditional, stored", by("zip -q -r -0 -P sesame"s + kInfoZipToAPipe)},
+      {"Info-ZIP to a pipe, no password", by("zip -q -r"s + kInfoZipToAPipe)},
+      {"Info-ZIP to a pipe, no password, stored", by("zip -q -r -0"s + kInfoZipToAPipe)},
+      {"Info-ZIP -fd, traditional", by("zip -q -r -fd -P sesame p.zip *")},
+      {"Info-ZIP -fd, traditional, stored", by("zip -q -r -fd -0 -P sesame p.zip *")},
+      {"Info-ZIP -fd, no password, stored", by("zip -q -r -fd -0 p.zip *")},
+      {"bsdtar, traditional", by(kBsdtar + "zip:encryption=zipcrypt *"s)},
+      {"bsdtar, AES-128, AE-1", by(kBsdtar + "zip:encryption=aes128 *"s)},
+      {"bsdtar, AES-256, AE-1", by(kBsdtar + "zip:encryption=aes256 *"s)},
+      {"Python, no password", by("python3 -m zipfile -c p.zip *")},
+      {"libzip, AES-192", MakeZip(files, ZIP_EM_AES_192)},
+      {"libzip, AES-192, AE-1", AsFirstVersion(MakeZip(files, ZIP_EM_AES_192))},
+
+      {"7-Zip, AES, another password", by("7z a -tzip -psesame -mem=AES256 p.zip *"), "passphrase",
+       "sesame!"},
+      {"Info-ZIP, traditional, another password", by("zip -q -r -P sesame p.zip *"), "passphrase",
+       "Sesame"},
+      {"Info-ZIP to a pipe, another password", by("zip -q -r -P sesame"s + kInfoZipToAPipe),
+       "passphrase", "Sesame"},
+      {"7-Zip, AES-256, AE-2, data",
+       WithBitFlipped(noiseBy("7z a -tzip -mx0 -psesame -mem=AES256 p.zip noise"), 1000),
+       "Authentication code"},
+      {"7-Zip, AES-256, AE-2, authentication code",
+       WithBitFlipped(noiseBy("7z a -tzip -mx0 -psesame -mem=AES256 p.zip noise"), -5),
+       "Authentication code"},
+      {"bsdtar, AES-128, AE-1, data",
+       WithBitFlipped(noiseBy(kBsdtar + "zip:encryption=aes128,zip:compression=store noise"s),
+                      1000),
+       "Authentication code"},
+      {"Info-ZIP, traditional, data",
+       WithBitFlipped(noiseBy("zip -q -0 -P sesame p.zip noise"), 1000), "bad CRC"},
+      {"Info-ZIP to a pipe, traditional, data",
+       WithBitFlipped(noiseBy("zip -q -0 -P sesame - noise | cat > p.zip"), 1000), "bad CRC"},
+      {"Info-ZIP to a pipe, no password, data",
+       WithBitFlipped(noiseBy("zip -q -0 - noise | cat > p.zip"), 1000), "bad CRC"},
+      {"7-Zip, Deflate64", by("7z a -tzip -mm=Deflate64 p.zip *"),
+       "compressed with Deflate64, which is not supported"},
+      {"7-Zip, BZip2, traditional", by("7z a -tzip -mm=BZip2 -psesame -mem=ZipCrypto p.zip *"),
+       "compressed with BZip2 under a password, which is not supported"},
+      {"7-Zip, LZMA, AES-256", by("7z a -tzip -mm=LZMA -psesame -mem=AES256 p.zip *"),
+       "compressed with LZMA under a password, which is not supported"},
+      {"7-Zip, PPMd, AES-128", by("7z a -tzip -mm=PPMd -psesame -mem=AES128 p.zip *"),
+       "compressed with PPMd under a password, which is not supported"},
+  };
+
+  for (const Case& made : cases) {
+    if (made.complaint) {
+      ExpectRefused(made.what, made.archive, made.complaint, made.password);
+      continue;
+    }
+    const TempFolder temp;
+    HoldAnOlderPackage(temp / "older");
+    try {
+      ExtractZip(made.archive, temp / "older", made.password);
+    } catch (const FormatError& error) {
+      ADD_FAILURE() << made.what << ": " << error.what();
+      continue;
+    }
+    EXPECT_EQ(ReadTextFile(temp / "older/thumbnail.png"), "the player's work") << made.what;
+    for (const auto& [name, content, link] : files) {
+      EXPECT_TRUE(ReadTextFile(temp / "older" / name) == content) << made.what << ": " << name;
+    }
+  }
+}
+
+TEST(Zip, UnpacksInBlocksSoThatNoPackageCostsMuchMemory) {
+  constexpr std::size_t kPastTheLimit = kMaxUnpackedBytes + (std::size_t{40} << 20);
+  constexpr std::size_t kLarge = std::size_t{100} << 20;
+  constexpr double kFewMegabytes = 8;
+  // Zeros deflate to a thousandth of their size.
+  const auto zeros = [](std::size_t bytes, const std::string& zip) {
+    return ZipMadeBy(fmt::format("head -c {} /dev/zero {}", bytes, zip), {});
+  };
+  const Bytes bomb = zeros(kPastTheLimit, "> zeros && zip -q -P sesame p.zip zeros");
+  struct Case {
+    const char* what;
+    Bytes archive;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"past the limit", bomb, false},
+      {"past the limit, claiming ten bytes", Rewritten(bomb, 22, ClaimTenBytes), false},
+      {"large, from a pipe", zeros(kLarge, "| zip -q -P sesame - - > p.zip"), true},
+  };
+
+  for (const auto& [what, archive, opens] : cases) {
+    const TempFolder temp;
+    const test::PeakMemoryGrowth growth;
+    if (!growth.measures()) GTEST_SKIP() << "The system keeps the peak of memory to itself";
+    try {
+      ExtractZip(archive, temp / "out", test::kZipPassword);
+      EXPECT_TRUE(opens) << what;
+      EXPECT_EQ(std::filesystem::file_size(temp / "out/-"), kLarge) << what;
+    } catch (const FormatError& error) {
+      EXPECT_FALSE(opens) << what << ": " << error.what();
+      EXPECT_THAT(error.what(), HasSubstr("too many bytes")) << what;
+    }
+    EXPECT_LT(growth.megabytes(), kFewMegabytes)
+        << what << ", from " << archive.size() / 1024 << " kB";
+  }
+}
+
+}  // namespace
+}  // namespace tessaly::platform

@@ -1,0 +1,114 @@
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "platform/formats/md5.h"
+#include "platform/formats/zip.h"
+#include "sample/art/picture.h"
+#include "sample/packages/encoding.h"
+#include "sample/packages/package.h"
+#include "tools/bench/benchmarks.h"
+#include "tools/bench/figure.h"
+#include "tools/playtest/frame_stats.h"
+
+namespace tessaly::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kPassword[] = "bench";
+constexpr int kRuns = 9;
+constexpr int kSmallFiles = 4096;
+constexpr int kSmallFileBytes = 300;
+/// A package of zeros, which deflates to a thousandth of its size.
+constexpr std::size_t kBombBytes = std::size_t{300} << 20;
+
+/// Starts the high-water mark of memory afresh, where the system allows it.
+bool ResetPeakMemory() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
+
+/// Deflated, as the sample server never does. The tool is given a file rather than a pipe, so that
+/// it can write the sizes before the data.
+std::string ZerosZippedBy(const fs::path& folder) {
+  const fs::path zeros = folder / "zeros";
+  const fs::path archive = folder / "zeros.zip";
+  const std::string command =
+      fmt::format("head -c {} /dev/zero > '{}' && zip -q -j -P {} '{}' '{}'", kBombBytes,
+                  zeros.native(), kPassword, archive.native(), zeros.native());
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("Failed: " + command);
+  fs::remove(zeros);
+  std::string bytes = platform::ReadTextFile(archive).value();
+  fs::remove(archive);
+  return bytes;
+}
+
+struct Unpacking {
+  double medianMs = 0;
+  double peakGrowthMb = 0;
+};
+
+/// Each run unpacks into a folder of its own, as a picture's first opening does.
+Unpacking Unpack(const std::string& archive, const fs::path& folder,
+                 const std::string& password = kPassword, bool refused = false) {
+  const platform::ByteView bytes = platform::AsBytes(archive);
+  std::vector<double> times;
+  double peakGrowth = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    const fs::path target = folder / std::to_string(run);
+    const double before = playtest::CurrentRssMb();
+    const bool measuresPeak = ResetPeakMemory();
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      platform::ExtractZip(bytes, target, password);
+      if (refused) throw std::runtime_error("An archive past the limit was unpacked");
+    } catch (const platform::FormatError&) {
+      if (!refused) throw;
+    }
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+    if (measuresPeak) peakGrowth = std::max(peakGrowth, playtest::PeakRssMb() - before);
+    fs::remove_all(target);
+  }
+  return {Median(times), peakGrowth};
+}
+
+void PrintUnpacking(const std::string& what, const std::string& archive,
+                    const Unpacking& unpacking) {
+  const bool inSeconds = unpacking.medianMs >= 1000;
+  Print({what, inSeconds ? unpacking.medianMs / 1000 : unpacking.medianMs, inSeconds ? " s" : " ms",
+         std::nullopt,
+         fmt::format("{:.2f} MB archive; median of {}; memory peaked {:.1f} MB above the start",
+                     static_cast<double>(archive.size()) / (1 << 20), kRuns,
+                     unpacking.peakGrowthMb)});
+}
+
+}  // namespace
+
+void Unpacking(const Launch& launch) {
+  const fs::path folder = launch.dataDir / "Cache";
+  fs::create_directories(folder);
+
+  const auto picture = sample::Picture::Find("flowers-3");
+  if (!picture) throw std::runtime_error("The sample pictures have changed");
+  constexpr char kSalt[] = "salt";
+  const std::string typical =
+      sample::MakePackage(*picture, sample::PackageVersion::WebPOutline, kSalt);
+  std::map<std::string, std::string> files;
+  for (int i = 0; i < kSmallFiles; ++i) {
+    files[fmt::format("part{:02}/{:04}", i / 256, i)] =
+        std::string(kSmallFileBytes, char('a' + i % 26));
+  }
+  const std::string many = sample::EncodeZip(files, kPassword);
+  const std::string bomb = ZerosZippedBy(folder);
+
+  PrintUnpacking("Unpacking a typical package", typical,
+                 Unpack(typical, folder / "typical", platform::Md5Hex(picture->id() + kSalt)));
+  PrintUnpacking("Unpacking 4,096 small files", many, Unpack(many, folder / "many"));
+  PrintUnpacking("Refusing 300 MB of zeros", bomb, Unpack(bomb, folder / "bomb", kPassword, true));
+}
+
+}  // namespace tessaly::bench
