@@ -4,8 +4,12 @@
 
 #include "content/player/play_record_codec.h"
 #include "content/player/player_model.h"
+#include "frame/events/events.h"
 #include "frame/framework.h"
+#include "platform/files/preferences.h"
+#include "sample/sample_server.h"
 #include "tests/journeys/support/journey.h"
+#include "tools/playtest/full_disk.h"
 
 namespace tessaly::test {
 namespace {
@@ -13,6 +17,10 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr char kWithoutAds[] = R"({"standIns": {"adsAvailable": false}})";
+const std::string kStarter(sample::kStarterPictureId);
+/// Written at each start, and at each fill.
+constexpr char kLastLogin[] = "LAST_LOGIN_DATE";
+constexpr char kFills[] = "user_PieceSum_Count";
 
 class KeepingWork : public Journey {
  protected:
@@ -39,6 +47,23 @@ class KeepingWork : public Journey {
   }
 
   static content::PlayerModel& player() { return Framework::Model<content::PlayerModel>(); }
+  static std::vector<int> Fills() {
+    return player().GetPictureData(kStarter)->progressData->playback;
+  }
+
+  void Open() { PlayUntil<PicturePrepareFinished>("tap Picture-" + kStarter); }
+  void Leave() {
+    Play("back\nwait 1");
+    if (Shows("UrgeLeave")) Play("tap UrgeLeave");
+    RunUntil([] { return Shows("NavGallery"); });
+    Play("wait 1");
+  }
+
+  /// What the preferences hold once the game has quit.
+  platform::Preferences Stored() {
+    Quit();
+    return platform::Preferences(options.dataDir / "preferences.db");
+  }
 };
 
 TEST_F(KeepingWork, ARecordThatAnotherWriterDatedPastTheYear9999KeepsItsWorkWhenItIsSavedAgain) {
@@ -83,6 +108,53 @@ print(date.seconds, date.nanoseconds)
 
   Play("tap NavGallery\nwait 1.5");
   EXPECT_TRUE(Shows("Picture-keepsake"));
+}
+
+TEST_F(KeepingWork, OnADiskThatTakesNoWriteTheGameStillPlaysAndLosesNothingSavedBefore) {
+  LaunchToLibrary(kWithoutAds);
+  Open();
+  Play("paint 5");
+  Leave();
+  const std::vector<int> saved = Fills();
+  ASSERT_EQ(saved.size(), 5);
+  const std::string firstDay = Stored().GetString(kLastLogin);
+  const int fills = Stored().GetInt(kFills);
+
+  for (const bool roomComesBack : {false, true}) {
+    SCOPED_TRACE(roomComesBack ? "room comes back" : "the disk stays full");
+    clock.MoveCalendar(std::chrono::days(1));
+    std::string today;
+    {
+      const auto fullDisk = playtest::FullDisk(options.dataDir, "the disk is full");
+      LaunchToLibrary(kWithoutAds);
+      today = platform::Prefs().GetString(kLastLogin);
+      EXPECT_NE(today, firstDay);
+      EXPECT_TRUE(Shows("Picture-" + kStarter));
+      Open();
+      EXPECT_EQ(Fills(), saved);
+      Play("paint 2");
+      Leave();
+      EXPECT_EQ(Fills().size(), saved.size() + 2);
+      EXPECT_TRUE(log.Contains("the disk is full"));
+      EXPECT_TRUE(log.Contains("kept in memory until they can be written"));
+      if (!roomComesBack) {
+        EXPECT_EQ(Stored().GetString(kLastLogin), firstDay);
+        EXPECT_EQ(Stored().GetInt(kFills), fills);
+        continue;
+      }
+    }
+    // The next write stores the day of that start too, which the game writes only as it starts.
+    Open();
+    Play("paint 1");
+    Leave();
+    EXPECT_EQ(Stored().GetString(kLastLogin), today);
+    EXPECT_EQ(Stored().GetInt(kFills), fills + 3);
+  }
+
+  LaunchToLibrary(kWithoutAds);
+  Open();
+  EXPECT_EQ(Fills().size(), saved.size() + 3);
+  EXPECT_TRUE(std::equal(saved.begin(), saved.end(), Fills().begin()));
 }
 
 }  // namespace

@@ -32,11 +32,6 @@ Interception& TheInterception() {
   return interception;
 }
 
-void Intercept(const Path& file) {
-  const std::lock_guard lock(TheInterception().mutex);
-  if (TheInterception().beforeWrite) TheInterception().beforeWrite(file);
-}
-
 [[noreturn]] void Fail(std::string_view action, const Path& file) {
   const std::string reason = std::generic_category().message(errno);
   throw FileError(fmt::format("Cannot {} {}: {}", action, file.string(), reason));
@@ -77,7 +72,7 @@ void SyncFolder(const Path& file) {
 
 /// Writes a draft beside the file and renames it. False if RENAME_NOREPLACE found the name taken.
 bool WriteThroughDraft(const Path& file, ByteView content, unsigned renameFlags) {
-  Intercept(file);
+  InterceptWrite(file);
   const Path draft = file.parent_path() / NewDraftName();
   const Descriptor out(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!out) Fail("write", file);
@@ -160,6 +155,11 @@ void CreateFolder(const Path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw FileError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
+}
+
+void InterceptWrite(const Path& file) {
+  const std::lock_guard lock(TheInterception().mutex);
+  if (TheInterception().beforeWrite) TheInterception().beforeWrite(file);
 }
 
 WriteInterceptor::WriteInterceptor(std::function<void(const Path&)> beforeWrite) {
