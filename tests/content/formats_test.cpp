@@ -6,6 +6,7 @@
 #include "content/pictures/picture_resource_path_helper.h"
 #include "content/player/play_record_codec.h"
 #include "platform/files/files.h"
+#include "tests/engine/support/log_capture.h"
 #include "tests/frame/support/frame_test.h"
 
 namespace tessaly::content {
@@ -126,6 +127,69 @@ TEST(PlayRecordFile, KeepsTheHundredNanosecondTicksOfADateAndCutsWhatIsFiner) {
     EXPECT_EQ(picture->onlineDate, date);
     EXPECT_EQ(Hex(EncodePlayRecord(*picture->progressData)),
               PlayedRecordWith({{kNewYear, written}}));
+  }
+}
+
+TEST(PlayRecordFile, ReadsADateThatNoPictureCanHaveAsTheNearestOneAndWritesThatBackUnchanged) {
+  using namespace std::chrono;
+  using Tick = PictureData::Ticks;
+  const sys_seconds newYear = sys_days(year(2021) / 1 / 1);
+  constexpr std::string_view kNewYear = "d6 ff 5f ee 66 00";
+  constexpr PictureData::Date kLast = PictureData::kLastDate;
+  constexpr char kLastForm[] = "c7 0c ff 3b 9a c9 9c 00 00 00 3a ff f4 41 7f";
+  constexpr char kFirstForm[] = "c7 0c ff 00 00 00 00 ff ff ff f1 88 6e 09 00";
+  const struct {
+    const char* what;
+    const char* stored;
+    const char* written;
+    PictureData::Date date;
+  } cases[] = {
+      {"9999-12-31T23:59:59 and 4e9 ns", "c7 0c ff ee 6b 28 00 00 00 00 3a ff f4 41 7f", kLastForm,
+       kLast},
+      {"a fraction of 4e9 ns", "c7 0c ff ee 6b 28 00 00 00 00 00 5f ee 66 00",
+       "d7 ff ee 6b 26 70 5f ee 66 00", newYear + seconds(1) - Tick(1)},
+      {"a packed fraction of 2^30 - 1 ns", "d7 ff ff ff ff fc 5f ee 66 00",
+       "d7 ff ee 6b 26 70 5f ee 66 00", newYear + seconds(1) - Tick(1)},
+      {"the year 10000", "c7 0c ff 00 00 00 00 00 00 00 3a ff f4 41 80", kLastForm, kLast},
+      {"the most seconds", "c7 0c ff 00 00 00 00 7f ff ff ff ff ff ff ff", kLastForm, kLast},
+      {"a nanosecond before the year 1", "c7 0c ff 3b 9a c9 ff ff ff ff f1 88 6e 08 ff", kFirstForm,
+       PictureData::kZeroDate},
+      {"the fewest seconds", "c7 0c ff 00 00 00 00 80 00 00 00 00 00 00 00", kFirstForm,
+       PictureData::kZeroDate},
+  };
+  for (const auto& [what, stored, written, date] : cases) {
+    SCOPED_TRACE(what);
+    const test::LogCapture log;
+    const PicturePtr picture = DecodePlayRecord(FromHex(PlayedRecordWith({{kNewYear, stored}})));
+    EXPECT_EQ(picture->onlineDate, date);
+    EXPECT_EQ(log.Count("is no date that a picture can have"), 1);
+    const Bytes bytes = EncodePlayRecord(*picture->progressData);
+    EXPECT_EQ(Hex(bytes), PlayedRecordWith({{kNewYear, written}}));
+    EXPECT_EQ(Hex(EncodePlayRecord(*DecodePlayRecord(bytes)->progressData)), Hex(bytes));
+    EXPECT_EQ(log.Count("is no date"), 1) << "A date that is written must read back as it is";
+  }
+}
+
+TEST(PlayRecordFile, WritesOnlyDatesThatItReadsBackAsTheyAre) {
+  constexpr PictureData::Date kLastDate = PictureData::kLastDate;
+  constexpr PictureData::Date kZeroDate = PictureData::kZeroDate;
+  using Tick = PictureData::Ticks;
+  const std::pair<PictureData::Date, PictureData::Date> cases[] = {
+      {kLastDate, kLastDate},
+      {kLastDate + std::chrono::seconds(3), kLastDate},
+      {kZeroDate, kZeroDate},
+      {kZeroDate - Tick(1), kZeroDate},
+      {PictureData::Date::min(), kZeroDate},
+      {PictureData::Date::max(), kLastDate},
+  };
+  for (const auto& [held, written] : cases) {
+    SCOPED_TRACE(held.time_since_epoch().count());
+    const auto picture = std::make_shared<PictureData>("p");
+    picture->onlineDate = held;
+    const Bytes bytes = EncodePlayRecord(PicturePlayRecord(picture));
+    const PicturePtr read = DecodePlayRecord(bytes);
+    EXPECT_EQ(read->onlineDate, written);
+    EXPECT_EQ(EncodePlayRecord(*read->progressData), bytes);
   }
 }
 

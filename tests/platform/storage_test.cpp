@@ -1,4 +1,5 @@
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -208,6 +209,52 @@ TEST(Preferences, ADamagedStoreIsSetAsideAndANewOneBegun) {
   EXPECT_EQ(Preferences(temp / "store").GetInt("key"), 3);
   EXPECT_EQ(ReadTextFile(temp / "store.damaged"), rubbish);
   EXPECT_EQ(log.Count("store.damaged"), 1);
+}
+
+TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAndKeptUntilAWriteSucceeds) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "left by a kill" : "closed");
+    const TempFolder temp;
+    const test::LogCapture log;
+    const Path file = temp / "store";
+    const auto fill = [&] {
+      Preferences store(file);
+      store.SetInt("count", 1);
+      store.SetString("text", "old");
+      store.SetInt("gone", 1);
+      if (killed) raise(SIGKILL);
+    };
+    if (!killed) fill();
+    if (const pid_t child = killed ? fork() : 1; child == 0) fill();
+    if (killed) wait(nullptr);
+
+    std::optional<Preferences> store;
+    {
+      const WriteInterceptor fullDisk([](const Path& path) {
+        throw FileError("Cannot write " + path.string() + ": the disk is full");
+      });
+      store.emplace(file);
+      EXPECT_EQ(store->GetInt("count"), 1);
+      EXPECT_EQ(store->GetString("text"), "old");
+      store->SetInt("count", 2);
+      store->SetString("new", "kept");
+      store->DeleteKey("gone");
+      EXPECT_EQ(store->GetInt("count"), 2);
+      EXPECT_EQ(store->GetString("new"), "kept");
+      EXPECT_FALSE(store->HasKey("gone"));
+      EXPECT_EQ(Preferences(file).GetInt("count"), 1) << "Nothing can be written";
+    }
+    store->SetString("text", "new");
+    store.reset();
+
+    const Preferences stored(file);
+    EXPECT_EQ(stored.GetInt("count"), 2);
+    EXPECT_EQ(stored.GetString("new"), "kept");
+    EXPECT_EQ(stored.GetString("text"), "new");
+    EXPECT_FALSE(stored.HasKey("gone"));
+    EXPECT_TRUE(log.Contains("kept in memory until they can be written"));
+    EXPECT_TRUE(log.Contains("The preferences are written again"));
+  }
 }
 
 TEST(Settings, TheUsersFileIsLaidOverTheBuiltInOnes) {

@@ -19,4 +19,16 @@ platform::WriteInterceptor FullDiskForSaves(std::string reason) {
   });
 }
 
+platform::WriteInterceptor FullDisk(const platform::Path& dataFolder, std::string reason) {
+  const std::string folder =
+      std::filesystem::absolute(dataFolder).lexically_normal().generic_string() + "/";
+  return platform::WriteInterceptor(
+      [folder, reason = std::move(reason)](const platform::Path& file) {
+        const std::string path = file.generic_string();
+        if (path.starts_with(folder) && !path.starts_with(folder + "LocalServer/")) {
+          throw platform::FileError(fmt::format("Cannot write {}: {}", path, reason));
+        }
+      });
+}
+
 }  // namespace tessaly::playtest

@@ -11,4 +11,9 @@ namespace tessaly::playtest {
 /// finished picture. Each refused write throws a `FileError` that ends with `reason`.
 platform::WriteInterceptor FullDiskForSaves(std::string reason);
 
+/// While the result lives, the disk of the data folder takes no write at all, from the preferences
+/// to the reports. The local content server in that folder stands for one far away, and keeps its
+/// own disk.
+platform::WriteInterceptor FullDisk(const platform::Path& dataFolder, std::string reason);
+
 }  // namespace tessaly::playtest

@@ -19,6 +19,11 @@ constexpr int kFillsOfASitting = 20;
 const std::string kEarlierPicture = sample::MosaicPictureId(100);
 const std::string kPicture(sample::kStarterPictureId);
 
+/// The preferences and the reports, which have tests of their own for a disk that refuses them.
+bool TriedElsewhere(const fs::path& relative) {
+  return relative.begin()->string().starts_with("preferences.db") || *relative.begin() == "Reports";
+}
+
 std::vector<int> Fills() { return Player::picture()->operationRecord.currentHistory(); }
 
 /// Opens a picture, paints a part of it and leaves it. Returns the fills.
@@ -127,7 +132,10 @@ class WriteTrial {
 
   void PlayWithFailure(int nth) {
     const platform::WriteInterceptor failure([&](const platform::Path& file) {
-      if (!_sandbox.BelongsToTheGame(file) || --nth != 0) return;
+      if (!_sandbox.BelongsToTheGame(file) ||
+          TriedElsewhere(file.lexically_relative(_sandbox.options.dataDir)) || --nth != 0) {
+        return;
+      }
       _failedFile = file;
       throw platform::FileError(fmt::format("Cannot write {}: {}", file.string(), kReason));
     });

@@ -23,9 +23,9 @@ bool HasSavedThumbnail(const PictureData& picture) {
 }  // namespace
 
 UtcTime PictureData::DateFromUnixSeconds(std::int64_t seconds) {
-  constexpr std::chrono::sys_seconds kEnd = std::chrono::sys_days(std::chrono::year(10000) / 1 / 1);
   const std::chrono::sys_seconds date{std::chrono::seconds(seconds)};
-  if (date < std::chrono::floor<std::chrono::seconds>(kZeroDate) || date >= kEnd) {
+  if (date < std::chrono::floor<std::chrono::seconds>(kZeroDate) ||
+      date > std::chrono::floor<std::chrono::seconds>(kLastDate)) {
     throw DecodeError("A picture's date is out of range");
   }
   return date;

@@ -29,8 +29,11 @@ class PictureData : public IStateChangeNotifier {
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
   using Date = std::chrono::sys_time<Ticks>;
 
-  /// 1 January of the year 1.
+  /// 1 January of the year 1, and the last tick of the year 9999: the range of the dates that a
+  /// picture can have.
   static constexpr Date kZeroDate = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+  static constexpr Date kLastDate =
+      std::chrono::sys_days(std::chrono::year(10000) / 1 / 1) - Ticks(1);
 
   /// Throws `DecodeError` outside the years 1 to 9999.
   static UtcTime DateFromUnixSeconds(std::int64_t seconds);

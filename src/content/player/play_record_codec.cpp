@@ -1,9 +1,12 @@
 #include "content/player/play_record_codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <tuple>
 
 #include <msgpack.hpp>
+
+#include "engine/core/log.h"
 
 namespace tessaly::content {
 namespace {
@@ -20,6 +23,28 @@ using Ticks = PictureData::Ticks;
 constexpr std::int8_t kTimestampType = -1;
 /// In the eight-byte timestamp, the nanoseconds stand above this many bits of seconds.
 constexpr int kPackedSecondsBits = 34;
+/// A timestamp's fraction of a second is less than this.
+constexpr std::uint64_t kNanosecondsPerSecond = 1'000'000'000;
+
+/// A timestamp whose fraction is a second or more is no timestamp, and a date beyond the years that
+/// a picture can have could not be written again. Either becomes the nearest date that a picture
+/// can have, so that it never costs the rest of the record.
+Date DateOf(std::int64_t seconds, std::uint64_t nanoseconds) {
+  using std::chrono::floor;
+  constexpr auto kFirst = floor<std::chrono::seconds>(PictureData::kZeroDate).time_since_epoch();
+  constexpr auto kLast = floor<std::chrono::seconds>(PictureData::kLastDate).time_since_epoch();
+  const std::uint64_t fraction = std::min(nanoseconds, kNanosecondsPerSecond - 1);
+  if (fraction != nanoseconds || seconds < kFirst.count() || seconds > kLast.count()) {
+    Log::Warning(
+        "A play record's date of {} s and {} ns since 1970 is no date that a picture can have; it "
+        "is read as the nearest one that is",
+        seconds, nanoseconds);
+  }
+  if (seconds < kFirst.count()) return PictureData::kZeroDate;
+  if (seconds > kLast.count()) return PictureData::kLastDate;
+  return std::chrono::sys_seconds(std::chrono::seconds(seconds)) +
+         floor<Ticks>(std::chrono::nanoseconds(fraction));
+}
 
 // The file format: what stands at each position of each array.
 
@@ -88,8 +113,10 @@ class Writer {
     WriteBigEndian(std::bit_cast<std::uint32_t>(value), 4);
   }
 
-  /// The shortest of the timestamp extension's three forms.
+  /// The shortest of the timestamp extension's three forms. Only a date that a picture can have,
+  /// which the reader takes as it is.
   void Write(Date date) {
+    date = std::clamp(date, PictureData::kZeroDate, PictureData::kLastDate);
     const auto whole = std::chrono::floor<std::chrono::seconds>(date);
     const std::uint64_t seconds = whole.time_since_epoch().count();
     const std::uint64_t nanoseconds = std::chrono::nanoseconds(date - whole).count();
@@ -158,7 +185,8 @@ struct Reader {
     value = static_cast<T>(from.as<int>());
   }
 
-  /// A fraction finer than a tick is cut down to the tick that it falls in.
+  /// A fraction finer than a tick is cut down to the tick that it falls in. What is not one of the
+  /// timestamp's three forms is of the wrong kind.
   static void Read(const msgpack::object& from, Date& date) {
     if (from.type != msgpack::type::EXT || from.via.ext.type() != kTimestampType) {
       throw msgpack::type_error();
@@ -175,8 +203,7 @@ struct Reader {
     } else {
       throw msgpack::type_error();
     }
-    date = PictureData::DateFromUnixSeconds(static_cast<std::int64_t>(seconds)) +
-           std::chrono::floor<Ticks>(std::chrono::nanoseconds(nanoseconds));
+    date = DateOf(static_cast<std::int64_t>(seconds), nanoseconds);
   }
 
   template <class T>

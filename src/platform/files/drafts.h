@@ -7,7 +7,7 @@
 #include "platform/files/files.h"
 
 // What the writers of this folder share. Everything they write goes first into a draft, a file or
-// a folder whose name `SweepDrafts` knows, and every write is shown to the `WriteInterceptor`.
+// a folder whose name `SweepDrafts` knows, and every write is shown to `InterceptWrite`.
 
 namespace tessaly::platform::drafts {
 
@@ -16,9 +16,6 @@ std::string NewName();
 
 /// A writer holds this lock on its draft while it works; the lock goes with the writer's process.
 void Lock(const Descriptor& draft);
-
-/// Tells the interceptor, if there is one, that `file` is about to be written; it may throw.
-void Intercept(const Path& file);
 
 /// Throws `FileError` for the last system call's `errno`, as "Cannot ACTION FILE: reason".
 [[noreturn]] void Fail(std::string_view action, const Path& file);

@@ -43,11 +43,6 @@ std::string NewName() {
 
 void Lock(const Descriptor& draft) { flock(draft.number(), LOCK_EX); }
 
-void Intercept(const Path& file) {
-  const std::lock_guard lock(TheInterception().mutex);
-  if (TheInterception().beforeWrite) TheInterception().beforeWrite(file);
-}
-
 void Fail(std::string_view action, const Path& file) {
   const std::string reason = std::generic_category().message(errno);
   throw FileError(fmt::format("Cannot {} {}: {}", action, file.string(), reason));
@@ -86,7 +81,7 @@ void SyncFolder(const Path& file) {
 
 /// Writes a draft beside the file and renames it. False if RENAME_NOREPLACE found the name taken.
 bool WriteThroughDraft(const Path& file, ByteView content, unsigned renameFlags) {
-  drafts::Intercept(file);
+  InterceptWrite(file);
   const Path draft = file.parent_path() / drafts::NewName();
   const Descriptor out(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!out) Fail("write", file);
@@ -170,6 +165,11 @@ void CreateFolder(const Path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw FileError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
+}
+
+void InterceptWrite(const Path& file) {
+  const std::lock_guard lock(drafts::TheInterception().mutex);
+  if (drafts::TheInterception().beforeWrite) drafts::TheInterception().beforeWrite(file);
 }
 
 WriteInterceptor::WriteInterceptor(std::function<void(const Path&)> beforeWrite) {

@@ -52,6 +52,10 @@ void SweepDrafts(const Path& folder, int depth = 0);
 /// With its parents, unless it exists. Throws `FileError`.
 void CreateFolder(const Path& folder);
 
+/// Shows the interceptor, if there is one, a write that does not go through the functions above,
+/// so that it can refuse it: throws `FileError` then. Any thread.
+void InterceptWrite(const Path& file);
+
 /// Sees every write of the process before it happens, and every move of a file into its place, for
 /// as long as it lives, and makes one fail by throwing. This is how tests fill the disk. One at a
 /// time; called on the writing thread.

@@ -73,7 +73,7 @@ void FolderUpdate::AddFile(const Path& name) {
   RequirePlain(name);
   CloseFile();
   if (name.has_parent_path()) AddFolder(name.parent_path());
-  drafts::Intercept(Target(name));
+  InterceptWrite(Target(name));
   _file = Descriptor(
       open(Draft(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (!_file) Fail("write", Target(name));
@@ -141,7 +141,7 @@ void FolderUpdate::MoveIn(std::vector<Done>& done) {
 /// A file that is there already changes places with the new one, which keeps it for an undo.
 FolderUpdate::Step FolderUpdate::MoveFile(const Path& name) const {
   const Path from = Draft(name), to = Target(name);
-  drafts::Intercept(to);
+  InterceptWrite(to);
   if (Rename(from, to, RENAME_NOREPLACE)) return Step::Moved;
   const int refusal = errno;
   // Some file systems know neither flag. Nobody else writes into the folder, so a look will do.

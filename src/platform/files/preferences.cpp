@@ -1,8 +1,13 @@
 #include "platform/files/preferences.h"
 
+#include <cctype>
+#include <cstring>
+#include <utility>
+
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
+#include "platform/files/intercepted_vfs.h"
 
 namespace tessaly::platform {
 namespace {
@@ -34,17 +39,41 @@ std::string TextAt(const Statement& row, int column) {
   return std::string(text, text + sqlite3_column_bytes(row.get(), column));
 }
 
+/// The store's main file alone, as a name that SQLite reads without its locks, its write-ahead log
+/// or the shared memory beside it, none of which can be made on a full disk.
+std::string MainFileOnly(const Path& file) {
+  std::string name = "file:";
+  for (const char c : file.string()) {
+    const bool plain = std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/-._~", c);
+    name += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  }
+  return name + "?immutable=1";
+}
+
 }  // namespace
 
 /// One table of keys and values. A commit to the write-ahead log survives a kill without waiting
 /// for the disk, which makes it cheap enough for the main thread.
 class Preferences::Database {
  public:
-  explicit Database(Path file) : _file(std::move(file)) {
+  enum class Access {
+    Write,
+    /// With what a kill left in the write-ahead log.
+    Read,
+    /// Without it: what was last carried into the main file.
+    ReadMainFile,
+  };
+
+  Database(Path file, Access access) : _file(std::move(file)) {
+    const bool mainFile = access == Access::ReadMainFile;
+    const int flags = access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                              : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(_file.c_str(), &connection);
+    const int status = sqlite3_open_v2(mainFile ? MainFileOnly(_file).c_str() : _file.c_str(),
+                                       &connection, flags, InterceptedFileSystem());
     _connection.reset(connection);
     Check(status);
+    if (access != Access::Write) return;
     Check(sqlite3_exec(connection,
                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)"
@@ -65,6 +94,27 @@ class Preferences::Database {
     return values;
   }
 
+  /// All of them, or none.
+  void Store(const Changes& changes) {
+    Check(sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+    try {
+      for (const auto& [key, value] : changes) {
+        if (value) {
+          Write(key, *value);
+        } else {
+          Delete(key);
+        }
+      }
+      Check(sqlite3_exec(_connection.get(), "COMMIT", nullptr, nullptr, nullptr));
+    } catch (const FileError&) {
+      if (!sqlite3_get_autocommit(_connection.get())) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      }
+      throw;
+    }
+  }
+
+ private:
   void Write(std::string_view key, const Value& value) {
     const Statement statement = Prepare("REPLACE INTO preferences VALUES (?, ?)");
     Bind(statement, 1, key);
@@ -78,7 +128,6 @@ class Preferences::Database {
     Step(statement);
   }
 
- private:
   Statement Prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
@@ -104,26 +153,74 @@ class Preferences::Database {
   std::unique_ptr<sqlite3, Closer> _connection;
 };
 
-Preferences::Preferences(const Path& file) {
+Preferences::Preferences(const Path& file) : _file(file) {
+  const std::lock_guard lock(_mutex);
   try {
-    Open(file);
+    auto database = std::make_unique<Database>(file, Database::Access::Write);
+    _values = database->ReadAll();
+    _database = std::move(database);
   } catch (const DamagedStore& damage) {
-    const std::string aside = file.string() + ".damaged";
-    Log::Warning("{}. They are kept as {}, and new ones begun.", damage.what(), aside);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-      std::error_code absent;
-      std::filesystem::rename(file.string() + suffix, aside + suffix, absent);
-    }
-    Open(file);
+    SetAside(damage);
+    StorePending();
+  } catch (const FileError& error) {
+    Log::Warning("{}. They are read as they stand, and kept in memory until they can be written",
+                 error.what());
+    _failing = true;
+    _unread = !ReadAsItStands();
   }
 }
 
 Preferences::~Preferences() = default;
 
-void Preferences::Open(const Path& file) {
-  auto database = std::make_unique<Database>(file);
-  _values = database->ReadAll();
-  _database = std::move(database);
+bool Preferences::ReadAsItStands() {
+  std::string why;
+  for (const auto access : {Database::Access::Read, Database::Access::ReadMainFile}) {
+    try {
+      _values = Database(_file, access).ReadAll();
+      return true;
+    } catch (const DamagedStore& damage) {
+      SetAside(damage);
+      return true;
+    } catch (const FileError& error) {
+      why = error.what();
+    }
+  }
+  Log::Warning("{}. They are read when they can be written", why);
+  return false;
+}
+
+void Preferences::SetAside(const FileError& damage) {
+  const std::string aside = _file.string() + ".damaged";
+  Log::Warning("{}. They are kept as {}, and new ones begun.", damage.what(), aside);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::error_code absent;
+    std::filesystem::rename(_file.string() + suffix, aside + suffix, absent);
+  }
+}
+
+void Preferences::StorePending() {
+  try {
+    if (!_database) {
+      auto database = std::make_unique<Database>(_file, Database::Access::Write);
+      if (_unread) {
+        for (auto& [key, value] : database->ReadAll()) {
+          if (!_pending.contains(key)) _values.insert_or_assign(key, std::move(value));
+        }
+        _unread = false;
+      }
+      _database = std::move(database);
+    }
+    if (!_pending.empty()) _database->Store(_pending);
+    _pending.clear();
+    if (std::exchange(_failing, false)) Log::Info("The preferences are written again");
+  } catch (const DamagedStore& damage) {
+    SetAside(damage);
+    _unread = false;
+  } catch (const FileError& error) {
+    if (!std::exchange(_failing, true)) {
+      Log::Warning("{}. Changes are kept in memory until they can be written", error.what());
+    }
+  }
 }
 
 bool Preferences::HasKey(std::string_view key) const {
@@ -147,30 +244,22 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return Get(key, std::string(fallback));
 }
 
-void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetInt(std::string_view key, int value) { Change(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Change(key, value); }
 void Preferences::SetString(std::string_view key, std::string_view value) {
-  Set(key, std::string(value));
+  Change(key, std::string(value));
 }
+void Preferences::DeleteKey(std::string_view key) { Change(key, std::nullopt); }
 
-void Preferences::Set(std::string_view key, const Value& value) {
-  try {
-    const std::lock_guard lock(_mutex);
-    _values.insert_or_assign(std::string(key), value);
-    _database->Write(key, value);
-  } catch (const FileError& error) {
-    Log::Exception(error);
-  }
-}
-
-void Preferences::DeleteKey(std::string_view key) {
-  try {
-    const std::lock_guard lock(_mutex);
+void Preferences::Change(std::string_view key, std::optional<Value> value) {
+  const std::lock_guard lock(_mutex);
+  if (value) {
+    _values.insert_or_assign(std::string(key), *value);
+  } else {
     _values.erase(std::string(key));
-    _database->Delete(key);
-  } catch (const FileError& error) {
-    Log::Exception(error);
   }
+  _pending.insert_or_assign(std::string(key), std::move(value));
+  StorePending();
 }
 
 }  // namespace tessaly::platform

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,10 +16,13 @@ namespace tessaly::platform {
 /// nothing to save and a kill loses nothing. A key holds one value of one type: asked for as
 /// another type, it gives the fallback. Any thread.
 ///
-/// A write that the disk refuses is logged, and the value holds for the rest of the run.
+/// A full disk never stops the game. A write that the disk refuses is logged, the value holds for
+/// the rest of the run, and the next write that the disk takes stores it with every other that is
+/// still waiting. A store that cannot even be opened for writing at the start is read as it stands,
+/// and is opened by the first write that succeeds.
 class Preferences {
  public:
-  /// A damaged store is set aside and a new one begun. Throws `FileError` if that fails too.
+  /// A damaged store is set aside and a new one begun.
   explicit Preferences(const Path& file);
   ~Preferences();
 
@@ -35,16 +39,30 @@ class Preferences {
  private:
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
+  /// By key, the value to store, or none to delete it.
+  using Changes = std::map<std::string, std::optional<Value>, std::less<>>;
   class Database;
 
-  void Open(const Path& file);
   template <class T>
   T Get(std::string_view key, T fallback) const;
-  void Set(std::string_view key, const Value& value);
+  void Change(std::string_view key, std::optional<Value> value);
+  /// Reads without writing anything, as a full disk allows. False if nothing could be read.
+  bool ReadAsItStands();
+  /// Opens the store for writing if it is not, and writes what waits. With the lock held.
+  void StorePending();
+  void SetAside(const FileError& damage);
 
+  const Path _file;
   mutable std::mutex _mutex;
+  /// Null while the store cannot be opened for writing.
   std::unique_ptr<Database> _database;
   Values _values;
+  /// What the store does not hold yet.
+  Changes _pending;
+  /// What the store holds could not be read at the start, and is read when it opens.
+  bool _unread = false;
+  /// The last write failed.
+  bool _failing = false;
 };
 
 }  // namespace tessaly::platform

@@ -84,6 +84,7 @@ class ReportFile::Writer : public std::enable_shared_from_this<Writer> {
     if (is_regular_file(_file) && file_size(_file) >= _limitBytes) {
       rename(_file, Path(_file).replace_extension(".1" + _file.extension().string()));
     }
+    InterceptWrite(_file);
     std::ofstream stream(_file, std::ios::app | std::ios::binary);
     if (!(stream << lines << std::flush)) throw FileError("Cannot write " + _file.string());
   }
