@@ -30,18 +30,17 @@ constexpr std::size_t kBombBytes = std::size_t{300} << 20;
 /// Starts the high-water mark of memory afresh, where the system allows it.
 bool ResetPeakMemory() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
 
-/// Deflated, as the sample server never does. The tool is given a file rather than a pipe, so that
-/// it can write the sizes before the data.
-std::string ZerosZippedBy(const fs::path& folder) {
-  const fs::path zeros = folder / "zeros";
-  const fs::path archive = folder / "zeros.zip";
-  const std::string command =
-      fmt::format("head -c {} /dev/zero > '{}' && zip -q -j -P {} '{}' '{}'", kBombBytes,
-                  zeros.native(), kPassword, archive.native(), zeros.native());
+/// The archive that Info-ZIP makes, under the traditional encryption and without entries for
+/// folders, of the files that a shell command leaves in a scratch folder.
+std::string ZippedBy(const fs::path& folder, const std::string& makeFiles) {
+  const fs::path scratch = folder / "scratch";
+  fs::create_directories(scratch);
+  const std::string command = fmt::format("cd '{}' && {} && zip -q -r -D -P {} ../made.zip .",
+                                          scratch.native(), makeFiles, kPassword);
   if (std::system(command.c_str()) != 0) throw std::runtime_error("Failed: " + command);
-  fs::remove(zeros);
-  std::string bytes = platform::ReadTextFile(archive).value();
-  fs::remove(archive);
+  fs::remove_all(scratch);
+  std::string bytes = platform::ReadTextFile(folder / "made.zip").value();
+  fs::remove(folder / "made.zip");
   return bytes;
 }
 
@@ -103,11 +102,20 @@ void Unpacking(const Launch& launch) {
         std::string(kSmallFileBytes, char('a' + i % 26));
   }
   const std::string many = sample::EncodeZip(files, kPassword);
-  const std::string bomb = ZerosZippedBy(folder);
+  // Without AES, whose key is made anew for each entry and then takes most of the time.
+  const std::string traditional = ZippedBy(
+      folder, fmt::format("for d in $(seq 10 25); do mkdir part$d; for f in $(seq 1000 1255); do "
+                          "head -c {} /dev/zero > part$d/$f; done; done",
+                          kSmallFileBytes));
+  // Deflated, as the local server never does. Info-ZIP, given a file, writes the sizes first.
+  const std::string bomb =
+      ZippedBy(folder, fmt::format("head -c {} /dev/zero > zeros", kBombBytes));
 
   PrintUnpacking("Unpacking a typical package", typical,
                  Unpack(typical, folder / "typical", platform::Md5Hex(picture->id() + kSalt)));
-  PrintUnpacking("Unpacking 4,096 small files", many, Unpack(many, folder / "many"));
+  PrintUnpacking("Unpacking 4,096 small files under AES", many, Unpack(many, folder / "many"));
+  PrintUnpacking("Unpacking 4,096 small files, traditional", traditional,
+                 Unpack(traditional, folder / "traditional"));
   PrintUnpacking("Refusing 300 MB of zeros", bomb, Unpack(bomb, folder / "bomb", kPassword, true));
 }
 
