@@ -4,16 +4,32 @@
 #include <gmock/gmock.h>
 
 #include "browse/library/library_view.h"
+#include "images/atlas/thumbnail_texture_manager.h"
 #include "tests/browse/support/browse_test.h"
 
 namespace tessaly::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 /// How far the header slides in portrait.
 constexpr float kHeaderTravel = 425;
+/// Of the pictures in view when new ones come: well short of the 1.5 s after which a picture
+/// counts as seen, and long enough that carrying it over would count them as seen too soon.
+constexpr float kSecondsInViewBefore = 0.5f;
+/// More than the screen and the rows kept ready above it hold at the end of a list.
+constexpr int kPicturesNearTheEnd = 20;
+
+bool IsCategoryPage(const sample::Request& request) {
+  return request.path.starts_with("/client/category_paints");
+}
+
+bool IsLaterCategoryPage(const sample::Request& request) {
+  return IsCategoryPage(request) && request.query.at("offset") != "0";
+}
 
 class LibraryTest : public BrowseTest {
  protected:
@@ -54,6 +70,47 @@ class LibraryTest : public BrowseTest {
   void TapTab(int index) {
     driver().Tap("CategoryTab" + std::to_string(index));
     Settle();
+  }
+
+  /// Where the list's last row touches the bottom of the screen, and nothing springs back.
+  void ScrollToEnd() {
+    page().scrollRect().SetNormalizedPosition(Vec2(0));
+    RunFrames();
+  }
+
+  /// Lets the answers held back go, and goes on until the list has changed. Meanwhile game time
+  /// goes on only by the few frames in which the game takes the answer in, however long it was on
+  /// its way.
+  void LetGoUntilChanged(content::LevelList& list) {
+    const Owner watch;
+    bool changed = false;
+    list.AddHandler(watch, [&](auto&) { changed = true; });
+    LetGo();
+    RunUntilDelivered([&] { return changed; });
+  }
+
+  /// Puts these pictures' thumbnails into the atlas and lets them go. They stay there for a while,
+  /// so that the cards that show them next have them from their first frame.
+  void LoadThumbnails(const std::vector<PicturePtr>& pictures) {
+    std::vector<images::ThumbnailHandlerPtr> handles;
+    for (const PicturePtr& picture : pictures) {
+      handles.push_back(images::GetThumbnailHandler(*picture));
+    }
+    RunUntil([&] {
+      return std::ranges::all_of(handles, [](const auto& handle) { return handle->ready(); });
+    });
+  }
+
+  /// The pictures of the cards that the player can see, or "no thumbnail" for those that show none
+  /// yet.
+  std::vector<std::string> ShownPictures() const {
+    std::vector<std::string> shown;
+    for (int index = 0; index < ListOf(0).Length(); ++index) {
+      const browse::LibraryLevelItem* cell = page().CellAt(index);
+      if (!cell || !cell->node().drawn()) continue;
+      shown.push_back(cell->thumbnailReady() ? cell->data()->id : "no thumbnail");
+    }
+    return shown;
   }
 
   browse::LibraryHorizontalSlider& pager() const { return view->GetLibraryHorizontalSlider(); }
@@ -182,43 +239,29 @@ TEST_F(LibraryTest, PicturesAreReportedOnceInEachShowingAndTheFirstPageOnceInARu
 }
 
 TEST_F(LibraryTest, PicturesInViewWhenMoreArriveAreSeenAnewFromThen) {
-  const auto asked = std::make_shared<std::atomic<bool>>();
-  server->Intercept([asked](const sample::Request& request, sample::Answer& answer) {
-    if (!request.path.starts_with("/client/category_paints")) return;
-    if (request.query.at("offset") == "0") return;
-    answer.stall = true;
-    *asked = true;
-  });
+  Hold(IsLaterCategoryPage);
   OpenWithPictures();
-  for (float offset = 500; !*asked; offset += 500) {
-    ASSERT_LT(offset, 20000) << "no more pictures were asked for";
-    ScrollTo(offset);
-  }
-  const auto shownPictures = [&] {
-    std::vector<std::string> shown;
-    for (int index = 0; index < ListOf(0).Length(); ++index) {
-      const browse::LibraryLevelItem* cell = page().CellAt(index);
-      if (!cell || !cell->node().drawn()) continue;
-      shown.push_back(cell->thumbnailReady() ? cell->data()->id : "no thumbnail");
-    }
-    return shown;
-  };
-  RunUntil([&] { return std::ranges::count(shownPictures(), "no thumbnail") == 0; });
-  RunSeconds(1);
-  const std::vector<std::string> before = shownPictures();
+  // Every picture in view then counts its time in view from the same frame.
+  const std::vector<PicturePtr> pictures(ListOf(0).begin(), ListOf(0).end());
+  LoadThumbnails({pictures.end() - kPicturesNearTheEnd, pictures.end()});
+  ScrollToEnd();
+  AwaitServed(IsLaterCategoryPage);
+  const std::vector<std::string> before = ShownPictures();
+  ASSERT_THAT(before, Not(Contains("no thumbnail")));
+  RunSeconds(kSecondsInViewBefore);
   events.Clear();
 
-  server->Intercept(nullptr);
+  LetGoUntilChanged(ListOf(0));
   RunUntil([&] { return events.Count<PictureGroupPageLoaded>() == 1; });
-  // Where the view reached past the end of the list, the new pictures come in below the others.
-  const std::vector<std::string> after = shownPictures();
+  // Where the view reached the end of the list, the new pictures come in below the others.
+  const std::vector<std::string> after = ShownPictures();
   ASSERT_GE(after.size(), before.size());
   EXPECT_EQ(std::vector(after.begin(), after.begin() + std::ssize(before)), before)
       << "the frame in which they arrive shows every picture that was in view";
   RunSeconds(1.4f);
   EXPECT_THAT(PresentedIndexes(), IsEmpty()) << "the time in view starts again with the new page";
   RunSeconds(0.2f);
-  EXPECT_THAT(PresentedIndexes(), ::testing::Not(IsEmpty()));
+  EXPECT_THAT(PresentedIndexes(), Not(IsEmpty()));
 }
 
 TEST_F(LibraryTest, PicturesInViewWhenAFreshFirstPageReplacesTheStoredOneAreSeenAnewFromThen) {
@@ -227,28 +270,28 @@ TEST_F(LibraryTest, PicturesInViewWhenAFreshFirstPageReplacesTheStoredOneAreSeen
   content::LevelListDic stored(api().LibraryViewLevelListApi());
   Await(stored.Get(forYou.uuid, forYou.id)->Expand(60));
   RunUntilIdle();
-  server->Intercept([](const sample::Request& request, sample::Answer& answer) {
-    answer.stall = request.path.starts_with("/client/category_paints");
-  });
+  Hold(IsCategoryPage);
   OpenWithPictures();
-  const Owner watch;
-  bool refreshed = false;
-  ListOf(0).AddHandler(watch, [&](auto&) { refreshed = true; });
-  RunSeconds(1);
+  AwaitServed(IsCategoryPage);
+  // Shown again with every thumbnail at hand, all in view count their time from the same frame.
+  view->SetVisable(false);
+  view->SetVisable(true);
+  RunFrames();
+  ASSERT_THAT(ShownPictures(), Not(Contains("no thumbnail")));
+  RunSeconds(kSecondsInViewBefore);
   events.Clear();
 
-  server->Intercept(nullptr);
-  RunUntil([&] { return refreshed; });
+  LetGoUntilChanged(ListOf(0));
   RunSeconds(1.4f);
   EXPECT_THAT(PresentedIndexes(), IsEmpty()) << "the time in view starts again with the fresh page";
   RunSeconds(0.2f);
-  EXPECT_THAT(PresentedIndexes(), ::testing::Not(IsEmpty()));
+  EXPECT_THAT(PresentedIndexes(), Not(IsEmpty()));
 }
 
 TEST_F(LibraryTest, AListThatCannotBeFetchedScrollsAsEmptyCardsUntilTheServerIsBack) {
   const auto failures = std::make_shared<std::atomic<int>>();
   server->Intercept([failures](const sample::Request& request, sample::Answer& answer) {
-    if (!request.path.starts_with("/client/category_paints")) return;
+    if (!IsCategoryPage(request)) return;
     answer.status = 500;
     ++*failures;
   });

@@ -49,9 +49,9 @@ TEST_F(LibraryJourney, ACategoryScrollsThroughThreePagesToItsLastPicture) {
   AwaitPicture(0);
 
   for (int fling = 0; fling < 40 && !(CurrentList().endReached() && page().CellAt(130)); ++fling) {
-    Play("drag 375 1100 375 300 0.2\nwait 0.5");
+    PlayUntilIdle("drag 375 1100 375 300 0.2\nwait 0.5");
   }
-  Play("drag 375 1100 375 300 0.2\nwait 2");
+  PlayUntilIdle("drag 375 1100 375 300 0.2\nwait 2");
   AwaitPicture(130);
 
   EXPECT_EQ(CurrentList().Length(), 131);

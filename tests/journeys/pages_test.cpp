@@ -67,8 +67,7 @@ TEST_F(PagesJourney, TheDailyFeedPagesBackThroughTheMonthsAndKeepsItsPlaceAcross
       const std::string& month = bar->Get<Text>()->text();
       if (months.empty() || months.back() != month) months.push_back(month);
     }
-    Play("drag 375 1000 375 400 2\nwait 2");
-    ASSERT_TRUE(driver().RunUntilIdle());
+    PlayUntilIdle("drag 375 1000 375 400 2\nwait 2");
   }
   EXPECT_THAT(months, ElementsAre("March", "February", "January", "December"));
   EXPECT_EQ(days.size(), 93u);
@@ -82,8 +81,8 @@ TEST_F(PagesJourney, TheDailyFeedPagesBackThroughTheMonthsAndKeepsItsPlaceAcross
 
 TEST_F(PagesJourney, BannersLeadToTheDailyPageTheOffersAndTheWebAndAVipSeesNoOffers) {
   LaunchToLibrary(kWithoutAds);
-  Play("tap Banner\nwait 1");
-  EXPECT_TRUE(Shows("DailyToday"));
+  Play("tap Banner");
+  RunUntil([] { return Shows("DailyToday"); });
   Play("tap NavLibrary\nwait 1");
 
   ASSERT_EQ(SwipeToNextBanner(), BannerLinkType::Subscribe);

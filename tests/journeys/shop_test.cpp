@@ -29,7 +29,7 @@ class ShopJourney : public Journey {
     for (int stroke = 0; stroke < 30; ++stroke) {
       Node* card = Driver::FindVisible("Picture-" + id);
       if (card && card->worldRect().center().y > 300) return *card;
-      Play("drag 375 900 375 600 1\nwait 1.5");
+      PlayUntilIdle("drag 375 900 375 600 1\nwait 1.5");
     }
     throw std::runtime_error("No card for " + id);
   }

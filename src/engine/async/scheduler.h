@@ -22,7 +22,9 @@ class Scheduler {
   void CountBackgroundWork(int change) { _backgroundWork += change; }
   /// Whether an answer from another thread is yet to come.
   bool workingInBackground() const { return _backgroundWork > 0 || !_pool.idle(); }
-  /// The same, or one has come and is yet to be delivered.
+  /// Whether one has come and is yet to be delivered.
+  bool anyPosted() const;
+  /// Either.
   bool busy() const { return workingInBackground() || anyPosted(); }
 
   /// Completes once both the frames and the game seconds have passed.
@@ -46,7 +48,6 @@ class Scheduler {
   };
 
   std::vector<std::function<void()>> TakePosted();
-  bool anyPosted() const;
 
   mutable std::mutex _postedMutex;
   std::vector<std::function<void()>> _posted;

@@ -1,5 +1,7 @@
 #include "tests/content/support/content_test.h"
 
+#include <algorithm>
+
 #include "content/api/level_list_api.h"
 #include "frame/services/global_scheduler.h"
 
@@ -39,8 +41,16 @@ void ContentTest::StartServer() {
 
 void ContentTest::Watch(sample::SampleServer::Interceptor interceptor) {
   server->Intercept(nullptr);
-  _served.clear();
-  server->Intercept([this, interceptor](const sample::Request& request, sample::Answer& answer) {
+  {
+    const std::lock_guard lock(_servedMutex);
+    _served.clear();
+  }
+  Record(std::move(interceptor));
+}
+
+void ContentTest::Record(sample::SampleServer::Interceptor interceptor) {
+  server->Intercept([this, interceptor = std::move(interceptor)](const sample::Request& request,
+                                                                 sample::Answer& answer) {
     if (interceptor) interceptor(request, answer);
     const std::lock_guard lock(_servedMutex);
     _served.push_back(request);
@@ -50,6 +60,25 @@ void ContentTest::Watch(sample::SampleServer::Interceptor interceptor) {
 std::vector<sample::Request> ContentTest::served() const {
   const std::lock_guard lock(_servedMutex);
   return _served;
+}
+
+void ContentTest::Hold(RequestFilter which) {
+  Watch([which = std::move(which)](const sample::Request& request, sample::Answer& answer) {
+    if (which(request)) answer.stall = true;
+  });
+}
+
+void ContentTest::LetGo() { Record({}); }
+
+sample::Request ContentTest::AwaitServed(const RequestFilter& which) {
+  std::optional<sample::Request> found;
+  RunUntilDelivered([&] {
+    const std::vector<sample::Request> requests = served();
+    const auto match = std::ranges::find_if(requests, which);
+    if (match != requests.end()) found = *match;
+    return found.has_value();
+  });
+  return *found;
 }
 
 const content::LaunchData& ContentTest::LoadLaunchData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -30,10 +31,23 @@ class ContentTest : public FrameTest {
   /// It comes back at the same address.
   void StartServer();
   void StopServer() { server.reset(); }
+  /// Picks requests by their path and query.
+  using RequestFilter = std::function<bool(const sample::Request&)>;
+
   /// Sets the server's interceptor, if any, and starts `served` afresh.
   void Watch(sample::SampleServer::Interceptor interceptor = {});
   /// The requests that have reached the server since then.
   std::vector<sample::Request> served() const;
+
+  /// Watches, and keeps back the answers to the requests that `which` picks until `LetGo`. So the
+  /// test, not the speed of the machine, decides when they arrive.
+  void Hold(RequestFilter which);
+  /// Sends the answers held back, and holds no more. `served` goes on.
+  void LetGo();
+  /// Goes on until a request that `which` picks has reached the server since `Watch` or `Hold`.
+  /// One that the game has sent may still be on its way, and game time does not run meanwhile.
+  /// Throws when it waits in vain.
+  sample::Request AwaitServed(const RequestFilter& which);
 
   static content::AsyncRequestManager& requests() {
     return Framework::Service<content::AsyncRequestManager>();
@@ -52,6 +66,8 @@ class ContentTest : public FrameTest {
   PlayRecordPtr PlayPicture(const PicturePtr& picture, int percent);
 
  private:
+  void Record(sample::SampleServer::Interceptor interceptor);
+
   mutable std::mutex _servedMutex;
   std::vector<sample::Request> _served;
 

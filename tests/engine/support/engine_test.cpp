@@ -1,5 +1,10 @@
 #include "tests/engine/support/engine_test.h"
 
+#include <chrono>
+#include <thread>
+
+#include "engine/async/scheduler.h"
+
 namespace tessaly::test {
 
 void EngineTest::StartEngine() {
@@ -27,6 +32,27 @@ void EngineTest::RunUntil(const std::function<bool()>& condition) {
 
 void EngineTest::RunUntilIdle() {
   if (!driver().RunUntilIdle()) throw std::runtime_error("Never idle\n" + log.complaints());
+}
+
+void EngineTest::RunUntilDelivered(const std::function<bool()>& condition) {
+  constexpr std::chrono::microseconds kPollInterval(250);
+  const Scheduler& scheduler = Runtime::Current().scheduler();
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(Driver::kDefaultPatience);
+  // A frame that delivers may ask for more work, which starts only in the frame after. So may what
+  // the test did last.
+  bool followUp = true;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline)
+      throw std::runtime_error("Waited in vain\n" + log.complaints());
+    const bool delivering = scheduler.anyPosted();
+    if (!delivering && !followUp && scheduler.workingInBackground()) {
+      std::this_thread::sleep_for(kPollInterval);
+      continue;
+    }
+    followUp = delivering;
+    RunFrames();
+  }
 }
 
 int EngineTest::TakeUnhandledErrors() {

@@ -44,6 +44,13 @@ class EngineTest : public ::testing::Test {
   /// These throw, and so end the test, when they wait in vain.
   void RunUntil(const std::function<bool()>& condition);
   void RunUntilIdle();
+  /// As `RunUntil`, but no frame runs while the game only waits for work in the background (a
+  /// request on its way, a pool job) to come back. Game time goes on by the frames that take in
+  /// what comes back, and one after each, not by however long the machine takes: what counts game
+  /// time, such as how long a picture has been in view, comes out the same on a busy machine as on
+  /// an idle one. Work that waits for game time, or for a frame that nothing brings, waits for as
+  /// long as other work is out, so an answer held back stops it until the patience runs out.
+  void RunUntilDelivered(const std::function<bool()>& condition);
 
   template <class T>
   T Await(const Task<T>& task) {

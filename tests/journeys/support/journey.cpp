@@ -44,6 +44,11 @@ std::string Journey::Play(const std::string& script) {
   return output;
 }
 
+void Journey::PlayUntilIdle(const std::string& script) {
+  Play(script);
+  if (!driver().RunUntilIdle()) throw std::runtime_error("Never idle\n" + log.complaints());
+}
+
 void Journey::RunUntil(const std::function<bool()>& condition) {
   if (!driver().RunUntil(condition))
     throw std::runtime_error("Waited in vain\n" + log.complaints());

@@ -32,6 +32,9 @@ class Journey : public ::testing::Test {
 
   /// Runs lines of a playtest script and returns what they print. One that fails ends the test.
   std::string Play(const std::string& script);
+  /// The same, then goes on until no request or pool job is outstanding. A loop of these that gives
+  /// up after so many strokes counts what the player did, not how soon the answers came.
+  void PlayUntilIdle(const std::string& script);
   /// Throws, and so ends the test, when it waits in vain.
   void RunUntil(const std::function<bool()>& condition);
   /// Plays the lines and goes on until the event has fired anew, closing any interstitial.
