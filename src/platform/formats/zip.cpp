@@ -24,9 +24,7 @@ constexpr int kMaxNameParts = 8;
 
 using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
-[[noreturn]] void Fail(std::string_view reason) {
-  throw FormatError(fmt::format("Cannot unpack the archive: {}", reason));
-}
+using zip::Fail;
 
 /// The reader warns, rather than fails, when an entry's checksum or authentication code is wrong,
 /// and only after it has handed out the entry's last bytes. So anything short of a plain yes is a
@@ -158,12 +156,12 @@ Planned PlanEntry(archive_entry* header) {
     if (++parts > kMaxNameParts) Fail("an entry lies too deep");
     planned.name /= part;
   }
+  // A folder without a name, such as "./", is the folder itself, which needs nothing.
   if (planned.name.empty() && !folder) Fail("an entry has no name");
   return planned;
 }
 
 /// Reads every header, but no data, so that a bad name is refused before anything is written.
-/// The folder itself, named "./", needs nothing.
 std::vector<Planned> Plan(archive* reader) {
   std::vector<Planned> entries;
   archive_entry* header = nullptr;

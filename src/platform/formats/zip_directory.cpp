@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -47,10 +46,6 @@ constexpr std::pair<std::uint16_t, std::string_view> kMethodNames[] = {
     {9, "Deflate64"},  {10, "TERSE"}, {12, "BZip2"}, {14, "LZMA"},  {18, "TERSE"},   {19, "LZ77"},
     {93, "Zstandard"}, {94, "MP3"},   {95, "XZ"},    {96, "JPEG"},  {97, "WavPack"}, {98, "PPMd"},
 };
-
-[[noreturn]] void Fail(std::string_view reason) {
-  throw FormatError(fmt::format("Cannot unpack the archive: {}", reason));
-}
 
 /// Little-endian numbers at offsets that are checked against the archive's end.
 class LittleEndian {
@@ -168,12 +163,16 @@ void RequireSupported(const Entry& entry) {
 
 }  // namespace
 
+void Fail(std::string_view reason) {
+  throw FormatError(fmt::format("Cannot unpack the archive: {}", reason));
+}
+
 Directory ReadDirectory(ByteView archive, std::size_t maxEntries, std::size_t maxBytes) {
   const LittleEndian bytes(archive);
   const Span span = FindCentralDirectory(bytes);
   if (span.entries > maxEntries) Fail("it has too many entries");
 
-  Directory directory{.entries = static_cast<std::size_t>(span.entries)};
+  Directory directory;
   std::uint64_t claimed = 0;
   std::uint64_t at = span.offset;
   for (std::uint64_t i = 0; i < span.entries; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "platform/files/files.h"
@@ -14,8 +15,10 @@ namespace tessaly::platform::zip {
 inline constexpr std::size_t kLocalSizesBytes = 12;
 inline constexpr std::size_t kLocalSizesAt = 14;
 
+/// Throws `FormatError`, as "Cannot unpack the archive: REASON".
+[[noreturn]] void Fail(std::string_view reason);
+
 struct Directory {
-  std::size_t entries = 0;
   /// Where the local headers of entries whose sizes follow their data hold those sizes, in order.
   std::vector<std::size_t> sizesAfterData;
 };
