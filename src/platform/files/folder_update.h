@@ -11,8 +11,9 @@ namespace tessaly::platform {
 /// Adds files to a folder, and replaces those of the same names, as one change. All is written into
 /// a draft folder beside it, made durable by one flush of the file system, and only then moved in,
 /// so that many files cost two flushes in all rather than two each. Until `Commit` returns, and
-/// whenever anything fails, the folder is as it was. A kill while the files move leaves each one
-/// old or new, never torn, and leaves the draft to `SweepDrafts`.
+/// whenever anything fails, the folder is as it was; only on a file system that cannot exchange two
+/// files does a file that was replaced stay new. A kill while the files move leaves each one old or
+/// new, never torn, and leaves the draft to `SweepDrafts`.
 ///
 /// One thread at a time, any thread. Names are relative to the folder and made of plain parts:
 /// none is empty, "." or "..".
