@@ -5,6 +5,7 @@
 #include <map>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "platform/formats/md5.h"
 #include "platform/formats/zip.h"
@@ -26,6 +27,8 @@ constexpr int kSmallFiles = 4096;
 constexpr int kSmallFileBytes = 300;
 /// A package of zeros, which deflates to a thousandth of its size.
 constexpr std::size_t kBombBytes = std::size_t{300} << 20;
+/// Entries of a directory beyond those that it counts.
+constexpr int kUncountedEntries = 100'000;
 
 /// Starts the high-water mark of memory afresh, where the system allows it.
 bool ResetPeakMemory() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
@@ -44,6 +47,34 @@ std::string ZippedBy(const fs::path& folder, const std::string& makeFiles) {
   return bytes;
 }
 
+/// A little-endian number, as the zip format stores them.
+std::uint32_t ReadNumber(const std::string& bytes, std::size_t at, int size) {
+  std::uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+  return value;
+}
+
+/// The archive with copies of its first directory entry behind the others, each giving another
+/// place for its local header, which the directory's size takes in while its count of entries
+/// stays. The archive must have no comment.
+std::string WithUncountedEntries(std::string zip, int copies) {
+  constexpr std::size_t kEndBytes = 22;
+  const std::size_t end = zip.size() - kEndBytes;
+  const std::uint32_t size = ReadNumber(zip, end + 12, 4), offset = ReadNumber(zip, end + 16, 4);
+  const std::size_t first = 46 + ReadNumber(zip, offset + 28, 2) + ReadNumber(zip, offset + 30, 2) +
+                            ReadNumber(zip, offset + 32, 2);
+  std::string crowd;
+  for (int i = 1; i <= copies; ++i) {
+    crowd.append(zip, offset, first);
+    for (int k = 0; k < 4; ++k)
+      crowd[crowd.size() - first + 42 + k] = static_cast<char>(i >> 8 * k);
+  }
+  zip.insert(end, crowd);
+  const auto grown = static_cast<std::uint32_t>(size + crowd.size());
+  for (int i = 0; i < 4; ++i) zip[end + crowd.size() + 12 + i] = static_cast<char>(grown >> 8 * i);
+  return zip;
+}
+
 struct Unpacking {
   double medianMs = 0;
   double peakGrowthMb = 0;
@@ -57,6 +88,8 @@ Unpacking Unpack(const std::string& archive, const fs::path& folder,
   double peakGrowth = 0;
   for (int run = 0; run < kRuns; ++run) {
     const fs::path target = folder / std::to_string(run);
+    // Freed memory that stays with the process would be taken again without the peak rising.
+    malloc_trim(0);
     const double before = playtest::CurrentRssMb();
     const bool measuresPeak = ResetPeakMemory();
     const auto start = std::chrono::steady_clock::now();
@@ -111,12 +144,17 @@ void Unpacking(const Launch& launch) {
   const std::string bomb =
       ZippedBy(folder, fmt::format("head -c {} /dev/zero > zeros", kBombBytes));
 
+  const std::string lying = WithUncountedEntries(
+      ZippedBy(folder, "echo 1 > a && echo 2 > b && echo 3 > c"), kUncountedEntries);
+
   PrintUnpacking("Unpacking a typical package", typical,
                  Unpack(typical, folder / "typical", platform::Md5Hex(picture->id() + kSalt)));
   PrintUnpacking("Unpacking 4,096 small files under AES", many, Unpack(many, folder / "many"));
   PrintUnpacking("Unpacking 4,096 small files, traditional", traditional,
                  Unpack(traditional, folder / "traditional"));
   PrintUnpacking("Refusing 300 MB of zeros", bomb, Unpack(bomb, folder / "bomb", kPassword, true));
+  PrintUnpacking("Refusing a directory that counts 3 of 100,003 entries", lying,
+                 Unpack(lying, folder / "lying", kPassword, true));
 }
 
 }  // namespace tessaly::bench
