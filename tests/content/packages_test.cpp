@@ -172,6 +172,10 @@ TEST_F(PackageTest, EachBadPackageGivesItsErrorAndWritesOnlyInItsOwnFolder) {
       {"path escape", zip("../../../escaped", "x"), "ZipFileException"},
       {"absolute path", zip(temp / "escaped", "x"), "ZipFileException"},
       {"no meta file", zip("other", "x"), "PictureMetaException"},
+      {"a folder for the outline",
+       {.body = sample::EncodeZip(
+            {{"detail.json", metaJson("1:ffffff:1")}, {picture->id + "_origin/x", "x"}}, password)},
+       "ZipFileException"},
       {"no JSON", zip("detail.json", "{"), "PictureMetaException"},
       {"hole", meta("1:ffffff:1;1:ffffff:1"), "PictureMetaException"},
       {"unknown region", meta("1:ffffff:2"), "PictureMetaException"},

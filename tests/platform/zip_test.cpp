@@ -1,8 +1,11 @@
 #include "platform/formats/zip.h"
 
+#include <numeric>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "platform/formats/zip_directory.h"
 #include "tests/platform/support/make_zip.h"
 #include "tests/platform/support/peak_memory.h"
 #include "tests/platform/support/temp_folder.h"
@@ -44,6 +47,9 @@ void HoldAnOlderPackage(const Path& folder) {
   WriteFileAtomically(folder / "detail.json", "an older one");
 }
 
+/// Names that a picture reads from its folder, and that may only be files.
+const std::vector<Path> kMustBeFiles = {"detail.json", "image"};
+
 /// Unpacks into a folder that is not there yet, and into one that holds an older package. Neither
 /// may change, nor anything beside them.
 void ExpectRefused(const std::string& what, const Bytes& archive, const char* complaint,
@@ -53,22 +59,34 @@ void ExpectRefused(const std::string& what, const Bytes& archive, const char* co
   HoldAnOlderPackage(temp / "older");
   const auto before = Contents(temp.path());
   for (const char* folder : {"new", "older"}) {
-    EXPECT_THAT([&] { ExtractZip(archive, temp / folder, password, maxBytes); },
+    EXPECT_THAT([&] { ExtractZip(archive, temp / folder, password, kMustBeFiles, maxBytes); },
                 ThrowsMessage<std::exception>(HasSubstr(complaint)))
         << what << ", into " << folder;
     EXPECT_EQ(Contents(temp.path()), before) << what << ", into " << folder;
   }
 }
 
-/// Changes a field of each entry's local and central headers alike, given by its offset in the
-/// local one. The central header has one field more before it.
+enum class Headers { Both, LocalOnly };
+
+/// Changes a field of each entry's local and central headers alike, or of its local one alone,
+/// given by its offset in the local one. The central header has one field more before it.
 template <class Change>
-Bytes Rewritten(Bytes zip, std::size_t field, Change change) {
+Bytes Rewritten(Bytes zip, std::size_t field, Change change, Headers headers = Headers::Both) {
   for (std::size_t at = 0; at + 30 <= zip.size(); ++at) {
     if (zip[at] != 'P' || zip[at + 1] != 'K') continue;
     if (zip[at + 2] == 3 && zip[at + 3] == 4) change(&zip[at + field]);
-    if (zip[at + 2] == 1 && zip[at + 3] == 2) change(&zip[at + field + 2]);
+    if (zip[at + 2] == 1 && zip[at + 3] == 2 && headers == Headers::Both) {
+      change(&zip[at + field + 2]);
+    }
   }
+  return zip;
+}
+
+/// Renames the first entry of that name in its local header alone, which comes before the
+/// directory.
+Bytes WithLocalName(Bytes zip, std::string_view name, std::string_view other) {
+  const auto at = std::search(zip.begin(), zip.end(), name.begin(), name.end());
+  std::ranges::copy(other.substr(0, name.size()), at);
   return zip;
 }
 
@@ -82,6 +100,12 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
   for (std::size_t i = 0; i < crowd.size(); ++i) crowd[i].name = std::to_string(i);
   const auto markStrong = [](std::uint8_t* flags) { *flags |= 0x40; };
   const auto markUnknown = [](std::uint8_t* method) { method[0] = 77; };
+  const auto markDeflate64 = [](std::uint8_t* method) { method[0] = 9; };
+  const auto python = [](const std::string& script) {
+    return ZipMadeBy("python3 -W ignore -c \"import zipfile; z = zipfile.ZipFile('p.zip', 'w'); " +
+                         script + "; z.close()\"",
+                     {});
+  };
   const Path outside = std::filesystem::temp_directory_path() / "tessaly-evil";
 
   const std::pair<Bytes, const char*> cases[] = {
@@ -97,6 +121,18 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       {cut, "Cannot unpack"},
       {Rewritten(MakeZip({good}), 6, markStrong), "strong encryption, which is not supported"},
       {Rewritten(MakeZip({good}), 8, markUnknown), "method 77, which is not supported"},
+      // What only the local header says would decide how the general reader unpacks the entry.
+      {Rewritten(MakeZip({good}), 6, markStrong, Headers::LocalOnly),
+       "strong encryption, which is not supported"},
+      {Rewritten(MakeZip({good}), 8, markDeflate64, Headers::LocalOnly),
+       "compressed with Deflate64, which is not supported"},
+      {WithLocalName(MakeZip({good, {"image", "x"}}), "image", "other"), "gives it another name"},
+      // A directory that counts its entries short, and holds many more behind them.
+      {test::WithUncountedEntries(MakeZip({good, {"a", "1"}, {"b", "2"}}), 1000),
+       "holds more than the entries that it counts"},
+      {python("z.writestr('a', '1'); z.writestr('a', '2')"), "a is in it twice"},
+      {python("z.writestr('sub/a', '1'); z.writestr('sub/./a', '2')"), "sub/a is in it twice"},
+      {MakeZip({good, {"image/x", "x"}}), "image is a folder, where a file belongs"},
       {{}, "empty"},
       // Names that only the file system used to refuse, once the entries before were written.
       {MakeZip({good, {"x", "1"}, {"x/y", "2"}}), "x is both a file and a folder"},
@@ -165,6 +201,10 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
   // Written to a pipe, or with -fd, Info-ZIP gives each entry's checksum and sizes after its data.
   // The files are named, as "*" could find the archive that the pipe is filling.
   constexpr char kInfoZipToAPipe[] = " - detail.json sub noise | cat > p.zip";
+  constexpr char kPythonWithALongComment[] =
+      "python3 -c \"import zipfile; z = zipfile.ZipFile('p.zip', 'w', zipfile.ZIP_DEFLATED); "
+      "[z.write(name) for name in ('detail.json', 'sub/画像', 'noise')]; "
+      "z.comment = b'c' * 65535; z.close()\"";
 
   struct Case {
     const char* what;
@@ -193,14 +233,18 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
       {"bsdtar, AES-256, AE-1", by(kBsdtar + "zip:encryption=aes256 *"s)},
       {"Python, no password", by("python3 -m zipfile -c p.zip *")},
       {"libzip, AES-192", MakeZip(files, ZIP_EM_AES_192)},
+      // Longer than the general reader looks for the end record from the archive's end.
+      {"Python, deflated, the longest comment", by(kPythonWithALongComment)},
       {"libzip, AES-192, AE-1", AsFirstVersion(MakeZip(files, ZIP_EM_AES_192))},
 
-      {"7-Zip, AES, another password", by("7z a -tzip -psesame -mem=AES256 p.zip *"), "passphrase",
-       "sesame!"},
-      {"Info-ZIP, traditional, another password", by("zip -q -r -P sesame p.zip *"), "passphrase",
-       "Sesame"},
+      // Each archive is new, and a wrong password gets past the check of the traditional scheme in
+      // one of 256, and of AES in one of 65,536; it then fails on the data. Refused it must be.
+      {"7-Zip, AES, another password", by("7z a -tzip -psesame -mem=AES256 p.zip *"),
+       "Cannot unpack", "sesame!"},
+      {"Info-ZIP, traditional, another password", by("zip -q -r -P sesame p.zip *"),
+       "Cannot unpack", "Sesame"},
       {"Info-ZIP to a pipe, another password", by("zip -q -r -P sesame"s + kInfoZipToAPipe),
-       "passphrase", "Sesame"},
+       "Cannot unpack", "Sesame"},
       {"7-Zip, AES-256, AE-2, data",
        WithBitFlipped(noiseBy("7z a -tzip -mx0 -psesame -mem=AES256 p.zip noise"), 1000),
        "Authentication code"},
@@ -245,6 +289,33 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
       EXPECT_TRUE(ReadTextFile(temp / "older" / name) == content) << made.what << ": " << name;
     }
   }
+}
+
+TEST(Zip, ShowsTheGeneralReaderItsLayoutWithZerosForTheSizesThatFollowTheData) {
+  // Past a prefix of 5 bytes, an entry at 10 whose sizes follow its data, and a directory at 40,
+  // followed by what the layout leaves out.
+  Bytes archive(70);
+  std::iota(archive.begin(), archive.end(), 100);
+  const zip::Layout layout{.start = 5,
+                           .directory = 40,
+                           .directorySize = 10,
+                           .entries = {{.localHeader = 10, .sizesAfterData = true}}};
+  // The sizes are 12 bytes, 14 into the local header. The end record counts the one entry and
+  // gives the directory's place from the archive's start.
+  Bytes shown(archive.begin() + 5, archive.begin() + 50);
+  std::fill_n(shown.begin() + 19, 12, 0);
+  const Bytes end = {'P', 'K', 5, 6, 0, 0, 0, 0, 1, 0, 1, 0, 10, 0, 0, 0, 35, 0, 0, 0, 0, 0};
+  shown.insert(shown.end(), end.begin(), end.end());
+
+  const zip::View view(archive, layout);
+  ASSERT_EQ(view.size(), shown.size());
+  for (std::size_t position = 0; position < view.size(); ++position) {
+    const ByteView bytes = view.At(position);
+    ASSERT_TRUE(!bytes.empty() && position + bytes.size() <= shown.size()) << position;
+    EXPECT_TRUE(std::ranges::equal(bytes, ByteView(shown).subspan(position, bytes.size())))
+        << "read from " << position;
+  }
+  EXPECT_TRUE(view.At(view.size()).empty());
 }
 
 TEST(Zip, UnpacksInBlocksSoThatNoPackageCostsMuchMemory) {

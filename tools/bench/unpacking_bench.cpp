@@ -12,6 +12,7 @@
 #include "sample/art/picture.h"
 #include "sample/packages/encoding.h"
 #include "sample/packages/package.h"
+#include "tests/platform/support/make_zip.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/bench/figure.h"
 #include "tools/playtest/frame_stats.h"
@@ -45,34 +46,6 @@ std::string ZippedBy(const fs::path& folder, const std::string& makeFiles) {
   std::string bytes = platform::ReadTextFile(folder / "made.zip").value();
   fs::remove(folder / "made.zip");
   return bytes;
-}
-
-/// A little-endian number, as the zip format stores them.
-std::uint32_t ReadNumber(const std::string& bytes, std::size_t at, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-  return value;
-}
-
-/// The archive with copies of its first directory entry behind the others, each giving another
-/// place for its local header, which the directory's size takes in while its count of entries
-/// stays. The archive must have no comment.
-std::string WithUncountedEntries(std::string zip, int copies) {
-  constexpr std::size_t kEndBytes = 22;
-  const std::size_t end = zip.size() - kEndBytes;
-  const std::uint32_t size = ReadNumber(zip, end + 12, 4), offset = ReadNumber(zip, end + 16, 4);
-  const std::size_t first = 46 + ReadNumber(zip, offset + 28, 2) + ReadNumber(zip, offset + 30, 2) +
-                            ReadNumber(zip, offset + 32, 2);
-  std::string crowd;
-  for (int i = 1; i <= copies; ++i) {
-    crowd.append(zip, offset, first);
-    for (int k = 0; k < 4; ++k)
-      crowd[crowd.size() - first + 42 + k] = static_cast<char>(i >> 8 * k);
-  }
-  zip.insert(end, crowd);
-  const auto grown = static_cast<std::uint32_t>(size + crowd.size());
-  for (int i = 0; i < 4; ++i) zip[end + crowd.size() + 12 + i] = static_cast<char>(grown >> 8 * i);
-  return zip;
 }
 
 struct Unpacking {
@@ -144,8 +117,9 @@ void Unpacking(const Launch& launch) {
   const std::string bomb =
       ZippedBy(folder, fmt::format("head -c {} /dev/zero > zeros", kBombBytes));
 
-  const std::string lying = WithUncountedEntries(
-      ZippedBy(folder, "echo 1 > a && echo 2 > b && echo 3 > c"), kUncountedEntries);
+  const std::string counted = ZippedBy(folder, "echo 1 > a && echo 2 > b && echo 3 > c");
+  const std::string lying(platform::AsText(
+      test::WithUncountedEntries(Bytes(counted.begin(), counted.end()), kUncountedEntries)));
 
   PrintUnpacking("Unpacking a typical package", typical,
                  Unpack(typical, folder / "typical", platform::Md5Hex(picture->id() + kSalt)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "content/pictures/picture_resource_path_helper.h"
 #include "content/requests/http_request.h"
@@ -46,7 +47,13 @@ Task<> Unpack(PicturePtr picture, Bytes archive) {
   try {
     co_await RunOnPool([archive = std::move(archive), folder, id = picture->id] {
       const std::string& sZipKeySuffix = platform::CurrentSettings().packageSalt;
-      platform::ExtractZip(archive, folder, Utils::ToMD5String(id + sZipKeySuffix));
+      // What the picture reads from its folder must not come out of the package as a folder.
+      std::vector<platform::Path> files;
+      for (const std::string& path :
+           {Paths::Json(id), Paths::Stencil(id), Paths::Outline(id), Paths::Colored(id)}) {
+        files.push_back(platform::Path(path).filename());
+      }
+      platform::ExtractZip(archive, folder, Utils::ToMD5String(id + sZipKeySuffix), files);
     });
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());

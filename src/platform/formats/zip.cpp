@@ -1,10 +1,11 @@
 #include "platform/formats/zip.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <new>
+#include <optional>
 #include <set>
+#include <span>
 #include <vector>
 
 #include <archive.h>
@@ -56,14 +57,10 @@ class [[nodiscard]] Utf8Names {
   locale_t _previous{};
 };
 
-/// Hands the archive to the reader as the format asks writers to leave it. A writer that gives an
-/// entry's checksum and sizes only after its data should put zeros in its local header, and the
-/// reader then takes them from the central directory. Some write other values there, which the
-/// reader holds against the directory's. So those places read as zeros, without copying the rest.
+/// Hands the reader the archive as its layout has it, and nothing else.
 class Source {
  public:
-  Source(ByteView bytes, std::vector<std::size_t> blanks)
-      : _bytes(bytes), _blanks(std::move(blanks)) {}
+  Source(ByteView bytes, const zip::Layout& layout) : _view(bytes, layout) {}
 
   Reader Open(const std::string& password) {
     Reader reader(archive_read_new(), &archive_read_free);
@@ -83,7 +80,11 @@ class Source {
 
  private:
   static la_ssize_t Read(archive*, void* self, const void** buffer) {
-    return static_cast<Source*>(self)->Read(buffer);
+    auto& source = *static_cast<Source*>(self);
+    const ByteView bytes = source._view.At(source._position);
+    *buffer = bytes.data();
+    source._position += bytes.size();
+    return static_cast<la_ssize_t>(bytes.size());
   }
   static la_int64_t Seek(archive*, void* self, la_int64_t offset, int whence) {
     return static_cast<Source*>(self)->Seek(offset, whence);
@@ -94,26 +95,8 @@ class Source {
     return source.Seek(request, SEEK_CUR) - before;
   }
 
-  la_ssize_t Read(const void** buffer) {
-    const std::size_t end = _bytes.size();
-    // The first blank that reaches past the position.
-    const auto blank = std::ranges::upper_bound(
-        _blanks, _position, {}, [](std::size_t at) { return at + kBlankBytes - 1; });
-    std::size_t next = end;
-    if (blank != _blanks.end() && *blank <= _position) {
-      *buffer = kZeros.data();
-      next = std::min(*blank + kBlankBytes, end);
-    } else {
-      *buffer = _bytes.data() + _position;
-      if (blank != _blanks.end()) next = std::min(*blank, end);
-    }
-    const std::size_t size = next - std::min(_position, next);
-    _position += size;
-    return static_cast<la_ssize_t>(size);
-  }
-
   la_int64_t Seek(la_int64_t offset, int whence) {
-    const auto size = static_cast<la_int64_t>(_bytes.size());
+    const auto size = static_cast<la_int64_t>(_view.size());
     const la_int64_t base = whence == SEEK_SET   ? 0
                             : whence == SEEK_CUR ? static_cast<la_int64_t>(_position)
                                                  : size;
@@ -121,11 +104,7 @@ class Source {
     return static_cast<la_int64_t>(_position);
   }
 
-  static constexpr std::size_t kBlankBytes = zip::kLocalSizesBytes;
-  static constexpr std::array<std::uint8_t, kBlankBytes> kZeros{};
-
-  ByteView _bytes;
-  std::vector<std::size_t> _blanks;
+  zip::View _view;
   std::size_t _position = 0;
 };
 
@@ -161,23 +140,29 @@ Planned PlanEntry(archive_entry* header) {
   return planned;
 }
 
-/// Reads every header, but no data, so that a bad name is refused before anything is written.
-std::vector<Planned> Plan(archive* reader) {
+/// Reads every header, but no data, so that a bad name is refused before anything is written. The
+/// reader is shown the entries of the layout alone, and must find each of them.
+std::vector<Planned> Plan(archive* reader, std::size_t count) {
   std::vector<Planned> entries;
   archive_entry* header = nullptr;
   for (;;) {
     const int status = archive_read_next_header(reader, &header);
-    if (status == ARCHIVE_EOF) return entries;
+    if (status == ARCHIVE_EOF) break;
     Require(reader, status);
-    if (entries.size() == kMaxEntries) Fail("it has too many entries");
+    if (entries.size() == count) Fail("it is damaged");
     entries.push_back(PlanEntry(header));
   }
+  if (entries.size() != count) Fail("it is damaged");
+  return entries;
 }
 
-void RequireNoFileIsAFolder(const std::vector<Planned>& entries) {
-  std::set<Path> files, folders;
+/// Each name comes once, as a file or as a folder, and those of `mustBeFiles` never as a folder.
+void RequireSoundNames(const std::vector<Planned>& entries, std::span<const Path> mustBeFiles) {
+  std::set<Path> files, folders, named;
+  std::optional<Path> twice;
   for (const Planned& entry : entries) {
     if (entry.name.empty()) continue;
+    if (!named.insert(entry.name).second && !twice) twice = entry.name;
     (entry.folder ? folders : files).insert(entry.name);
     for (Path parent = entry.name.parent_path(); !parent.empty(); parent = parent.parent_path()) {
       folders.insert(parent);
@@ -186,6 +171,12 @@ void RequireNoFileIsAFolder(const std::vector<Planned>& entries) {
   for (const Path& file : files) {
     if (folders.contains(file)) {
       Fail(fmt::format("{} is both a file and a folder", file.string()));
+    }
+  }
+  if (twice) Fail(fmt::format("{} is in it twice", twice->string()));
+  for (const Path& file : mustBeFiles) {
+    if (folders.contains(file)) {
+      Fail(fmt::format("{} is a folder, where a file belongs", file.string()));
     }
   }
 }
@@ -210,14 +201,14 @@ std::size_t CopyContent(archive* reader, FolderUpdate& update, std::size_t maxBy
 }  // namespace
 
 void ExtractZip(ByteView archive, const Path& folder, const std::string& password,
-                std::size_t maxUnpackedBytes) {
+                std::span<const Path> files, std::size_t maxUnpackedBytes) {
   if (archive.empty()) Fail("it is empty");
-  const zip::Directory directory = zip::ReadDirectory(archive, kMaxEntries, maxUnpackedBytes);
+  const zip::Layout layout = zip::ReadLayout(archive, kMaxEntries, maxUnpackedBytes);
   const Utf8Names names;
-  Source source(archive, directory.sizesAfterData);
+  Source source(archive, layout);
 
-  const std::vector<Planned> entries = Plan(source.Open(password).get());
-  RequireNoFileIsAFolder(entries);
+  const std::vector<Planned> entries = Plan(source.Open(password).get(), layout.entries.size());
+  RequireSoundNames(entries, files);
 
   FolderUpdate update(folder);
   const Reader reader = source.Open(password);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "platform/files/files.h"
@@ -13,12 +14,15 @@ inline constexpr std::size_t kMaxUnpackedBytes = std::size_t{256} << 20;
 /// Unpacks an archive, encrypted the traditional way or with AES, into a folder that is made if
 /// need be. Files of the same name are replaced and others stay. Each entry goes to the disk in
 /// blocks, so that no archive costs much memory beyond its own bytes, and the whole is flushed to
-/// the disk once. Any thread.
+/// the disk once. The names in `files` may only be files: an archive that would make a folder of
+/// one is refused. Any thread.
 ///
 /// Throws `FormatError` for a wrong password, a damaged or oversized archive, a method that cannot
-/// be unpacked, a link, or a name that would leave the folder; `FileError` if the disk refuses. In
-/// either case the folder is as it was.
+/// be unpacked, a link, a name that would leave the folder or that is in the archive twice, or a
+/// directory and local headers that disagree; `FileError` if the disk refuses. Either way nothing
+/// in the folder has changed, except on a file system that cannot exchange two files, where a file
+/// that the archive replaced may stay new.
 void ExtractZip(ByteView archive, const Path& folder, const std::string& password,
-                std::size_t maxUnpackedBytes = kMaxUnpackedBytes);
+                std::span<const Path> files = {}, std::size_t maxUnpackedBytes = kMaxUnpackedBytes);
 
 }  // namespace tessaly::platform

@@ -19,6 +19,12 @@ std::size_t Read32(const Bytes& bytes, std::size_t at) {
   return Read16(bytes, at) | Read16(bytes, at + 2) << 16;
 }
 
+void Write32(Bytes& bytes, std::size_t at, std::size_t value) {
+  for (int i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<std::uint8_t>(value >> 8 * i);
+}
+
+constexpr std::size_t kEndRecordBytes = 22;
+
 }  // namespace
 
 Bytes MakeZip(const std::vector<ZipEntry>& entries, zip_uint16_t encryption) {
@@ -53,12 +59,26 @@ Bytes ZipMadeBy(const std::string& command, const std::vector<ZipEntry>& files) 
 Bytes WithBitFlipped(Bytes zip, std::ptrdiff_t offset) {
   // The end record, without a comment, tells where the central directory begins; its first header
   // has the sizes, also of an entry whose local header leaves them to a trailing descriptor.
-  constexpr std::size_t kEndRecordBytes = 22;
   const std::size_t central = Read32(zip, zip.size() - kEndRecordBytes + 16);
   const std::size_t storedBytes = Read32(zip, central + 20);
   const std::size_t local = Read32(zip, central + 42);
   const std::size_t start = local + 30 + Read16(zip, local + 26) + Read16(zip, local + 28);
   zip.at(start + (offset < 0 ? storedBytes + offset : offset)) ^= 0x10;
+  return zip;
+}
+
+Bytes WithUncountedEntries(Bytes zip, int copies) {
+  const std::size_t end = zip.size() - kEndRecordBytes;
+  const std::size_t size = Read32(zip, end + 12), central = Read32(zip, end + 16);
+  const std::size_t first =
+      46 + Read16(zip, central + 28) + Read16(zip, central + 30) + Read16(zip, central + 32);
+  Bytes crowd;
+  for (int i = 1; i <= copies; ++i) {
+    crowd.insert(crowd.end(), zip.begin() + central, zip.begin() + central + first);
+    Write32(crowd, crowd.size() - first + 42, i);
+  }
+  zip.insert(zip.begin() + end, crowd.begin(), crowd.end());
+  Write32(zip, zip.size() - kEndRecordBytes + 12, size + crowd.size());
   return zip;
 }
 

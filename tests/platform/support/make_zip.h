@@ -30,4 +30,9 @@ Bytes ZipMadeBy(const std::string& command, const std::vector<ZipEntry>& files);
 /// their start, or from their end when it is negative.
 Bytes WithBitFlipped(Bytes zip, std::ptrdiff_t offset);
 
+/// The archive with copies of its first directory entry behind the others, each of them placing its
+/// local header elsewhere, which the directory's size takes in while its count of entries stays.
+/// The archive must have no comment.
+Bytes WithUncountedEntries(Bytes zip, int copies);
+
 }  // namespace tessaly::test
