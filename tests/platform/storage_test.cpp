@@ -4,11 +4,13 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "platform/files/folder_update.h"
+#include "platform/files/intercepted_vfs.h"
 #include "platform/platform.h"
 #include "tests/engine/support/log_capture.h"
 #include "tests/platform/support/failing_write.h"
@@ -254,6 +256,34 @@ TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAndKeptUntilAWriteSucceeds) 
     EXPECT_FALSE(stored.HasKey("gone"));
     EXPECT_TRUE(log.Contains("kept in memory until they can be written"));
     EXPECT_TRUE(log.Contains("The preferences are written again"));
+  }
+}
+
+TEST(PreferencesFileSystem, ShowsTheInterceptorTheTemporaryFilesOfAQuery) {
+  const TempFolder temp;
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((temp / "db").c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            InterceptedFileSystem()),
+            SQLITE_OK);
+  const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(raw, sqlite3_close);
+  ASSERT_EQ(sqlite3_exec(raw,
+                         "PRAGMA temp_store = FILE; CREATE TEMP TABLE spilled (bytes);"
+                         "PRAGMA temp.cache_size = 10",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full" : "with room");
+    std::vector<Path> seen;
+    const WriteInterceptor interceptor([&](const Path& path) {
+      seen.push_back(path);
+      if (full) throw FileError("Cannot write " + path.string() + ": the disk is full");
+    });
+    EXPECT_EQ(sqlite3_exec(raw,
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                           " WHERE i < 500) INSERT INTO spilled SELECT randomblob(2000) FROM n",
+                           nullptr, nullptr, nullptr),
+              full ? SQLITE_FULL : SQLITE_OK);
+    EXPECT_THAT(seen, testing::Contains(std::filesystem::temp_directory_path()));
   }
 }
 
