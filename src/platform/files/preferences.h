@@ -23,10 +23,12 @@ namespace tessaly::platform {
 ///
 /// A full disk never stops the game. A write that the disk refuses is logged, the value holds for
 /// the rest of the run, and the next write that the disk takes stores it with every other that is
-/// still waiting. A store that cannot be opened at the start is read without writing anything, as
-/// SQLite reads it; the store is opened by the first write that succeeds, and then every key that
-/// has not changed since takes what the store holds. What still waits when this dies is tried once
-/// more, and the keys of what is lost (never their values) are logged.
+/// still waiting. Failures are logged when their reason changes. A store that cannot be opened at
+/// the start, because its log cannot be made, has none, and is read from its main file alone; one
+/// with a log that cannot be opened is read as empty. Either is opened by the first write that
+/// succeeds, and then each key that has not changed since takes what the store holds. What still
+/// waits when this dies is tried once more, and the keys of what is lost (never their values) are
+/// logged.
 class Preferences {
  public:
   /// A damaged store is set aside as `file` + ".damaged", and a new one begun. Damaged means that
