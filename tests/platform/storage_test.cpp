@@ -1,17 +1,22 @@
 #include <csignal>
+#include <fstream>
+#include <limits>
 #include <optional>
 #include <thread>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "platform/files/folder_update.h"
+#include "platform/files/intercepted_vfs.h"
 #include "platform/platform.h"
 #include "tests/engine/support/log_capture.h"
 #include "tests/platform/support/failing_write.h"
+#include "tests/platform/support/sqlite_reader.h"
 #include "tests/platform/support/temp_folder.h"
 
 namespace tessaly::platform {
@@ -211,49 +216,219 @@ TEST(Preferences, ADamagedStoreIsSetAsideAndANewOneBegun) {
   EXPECT_EQ(log.Count("store.damaged"), 1);
 }
 
-TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAndKeptUntilAWriteSucceeds) {
-  for (const bool killed : {false, true}) {
-    SCOPED_TRACE(killed ? "left by a kill" : "closed");
+using test::ReadBySqlite;
+using test::StoredPreferences;
+
+void RefuseEveryWrite(const Path& path) {
+  throw FileError("Cannot write " + path.string() + ": the disk is full");
+}
+
+/// Runs `writer` in a child process, ended by SIGKILL once it returns if not before, and waits.
+template <class Writer>
+void InAKilledChild(Writer writer) {
+  const pid_t child = fork();
+  if (child == 0) {
+    writer();
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+/// Ours, and those that the store holds, each as its text.
+StoredPreferences Seen(const Preferences& store, StoredPreferences keys) {
+  for (const char* key : {"count", "gone", "text"}) keys[key];
+  constexpr int kNoNumber = std::numeric_limits<int>::min();
+  StoredPreferences seen;
+  for (const auto& [key, ignored] : keys) {
+    if (!store.HasKey(key)) continue;
+    const int number = store.GetInt(key, kNoNumber);
+    seen[key] = number == kNoNumber ? store.GetString(key) : std::to_string(number);
+  }
+  return seen;
+}
+
+/// The first free page of a store that has one says that it lists more pages than fit in it.
+void BreakTheListOfFreePages(const Path& file) {
+  std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+  const auto number = [&](std::streamoff at, int size) {
+    bytes.seekg(at);
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes.get());
+    return value;
+  };
+  const std::uint32_t pageSize = number(16, 2), firstFree = number(32, 4);
+  ASSERT_GT(firstFree, 0u);
+  bytes.seekp(std::streamoff(firstFree - 1) * pageSize + 4);
+  bytes.write("\xff\xff\xff\xff", 4);
+}
+
+/// A store's states on a disk that takes no write, as SQLite itself or a killed game leaves them.
+struct StoreState {
+  const char* name;
+  void (*make)(const Path& file);
+  /// What SQLite reads of the main file alone is not what it reads with the log.
+  bool logHoldsMore;
+  /// SQLite finds it damaged, reading it or writing to it, and a new store is begun.
+  bool setAside;
+};
+
+void Begin(const Path& file) {
+  Preferences store(file);
+  store.SetInt("count", 3);
+  store.SetString("text", "old");
+  store.SetInt("gone", 1);
+}
+
+const StoreState kStoreStates[] = {
+    {"none yet", [](const Path&) {}, false, false},
+    {"closed", Begin, false, false},
+    {"with commits in a log that lost its shared memory",
+     [](const Path& file) {
+       Begin(file);
+       // Another SQLite, with the usual locks, commits and is killed; then the shared memory
+       // goes, as a copy or a cleaner leaves it.
+       InAKilledChild([&] {
+         sqlite3* connection = nullptr;
+         sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+         for (const char* change : {"UPDATE preferences SET value = 5 WHERE key = 'count'",
+                                    "UPDATE preferences SET value = 7 WHERE key = 'count'",
+                                    "DELETE FROM preferences WHERE key = 'gone'"}) {
+           if (sqlite3_exec(connection, change, nullptr, nullptr, nullptr) != SQLITE_OK) _exit(1);
+         }
+       });
+       ASSERT_TRUE(std::filesystem::remove(file.string() + "-shm"));
+     },
+     true, false},
+    {"killed while carrying its log into the main file, and without shared memory",
+     [](const Path& file) {
+       Begin(file);
+       InAKilledChild([&] {
+         int written = 0;
+         const WriteInterceptor killer([&](const Path& path) {
+           if (path.filename() == file.filename() && ++written > 2) raise(SIGKILL);
+         });
+         Preferences store(file);
+         for (int i = 0; i < 200; ++i)
+           store.SetString(fmt::format("key-{}", i), std::string(80, 'k'));
+         store.SetInt("count", 7);
+         store.DeleteKey("gone");
+       });
+       std::filesystem::remove(file.string() + "-shm");
+     },
+     true, false},
+    {"rubbish", [](const Path& file) { WriteFileAtomically(file, std::string(5000, 'x')); }, false,
+     true},
+    {"damaged where only a write looks",
+     [](const Path& file) {
+       {
+         Preferences store(file);
+         store.SetInt("count", 3);
+         for (int i = 0; i < 20; ++i) store.SetString(std::to_string(i), std::string(3000, 'f'));
+         for (int i = 0; i < 20; ++i) store.DeleteKey(std::to_string(i));
+       }
+       BreakTheListOfFreePages(file);
+       InAKilledChild([&] {
+         Preferences store(file);
+         store.SetInt("count", 4);
+         raise(SIGKILL);
+       });
+     },
+     true, true},
+};
+
+TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUntilAWriteSucceeds) {
+  for (const auto& [state, make, logHoldsMore, setAside] : kStoreStates) {
+    SCOPED_TRACE(state);
     const TempFolder temp;
     const test::LogCapture log;
     const Path file = temp / "store";
-    const auto fill = [&] {
-      Preferences store(file);
-      store.SetInt("count", 1);
-      store.SetString("text", "old");
-      store.SetInt("gone", 1);
-      if (killed) raise(SIGKILL);
-    };
-    if (!killed) fill();
-    if (const pid_t child = killed ? fork() : 1; child == 0) fill();
-    if (killed) wait(nullptr);
+    make(file);
+    const std::optional<StoredPreferences> committed = ReadBySqlite(file);
+    ASSERT_EQ(ReadBySqlite(file, /*withLog=*/false) != committed, logHoldsMore);
+    const StoredPreferences held = committed.value_or(StoredPreferences{});
+    const int count = held.contains("count") ? std::stoi(held.at("count")) : 0;
 
     std::optional<Preferences> store;
     {
-      const WriteInterceptor fullDisk([](const Path& path) {
-        throw FileError("Cannot write " + path.string() + ": the disk is full");
-      });
+      const WriteInterceptor fullDisk(RefuseEveryWrite);
       store.emplace(file);
-      EXPECT_EQ(store->GetInt("count"), 1);
-      EXPECT_EQ(store->GetString("text"), "old");
-      store->SetInt("count", 2);
-      store->SetString("new", "kept");
+      EXPECT_EQ(Seen(*store, held), held);
+      store->SetInt("count", store->GetInt("count") + 1);
+      store->SetString("text", std::string(5000, 'n'));
       store->DeleteKey("gone");
-      EXPECT_EQ(store->GetInt("count"), 2);
-      EXPECT_EQ(store->GetString("new"), "kept");
+      EXPECT_EQ(store->GetInt("count"), count + 1);
       EXPECT_FALSE(store->HasKey("gone"));
-      EXPECT_EQ(Preferences(file).GetInt("count"), 1) << "Nothing can be written";
+      EXPECT_EQ(ReadBySqlite(file), setAside ? StoredPreferences{} : committed)
+          << "Nothing can be written";
     }
     store->SetString("text", "new");
     store.reset();
 
-    const Preferences stored(file);
-    EXPECT_EQ(stored.GetInt("count"), 2);
-    EXPECT_EQ(stored.GetString("new"), "kept");
-    EXPECT_EQ(stored.GetString("text"), "new");
-    EXPECT_FALSE(stored.HasKey("gone"));
+    StoredPreferences expected = held;
+    expected["count"] = std::to_string(count + 1);
+    expected["text"] = "new";
+    expected.erase("gone");
+    EXPECT_EQ(ReadBySqlite(file), expected);
+    const Path aside = file.string() + ".damaged";
+    EXPECT_EQ(exists(aside), setAside);
+    if (setAside) EXPECT_EQ(ReadBySqlite(aside), committed) << "Nothing more goes into it";
     EXPECT_TRUE(log.Contains("kept in memory until they can be written"));
     EXPECT_TRUE(log.Contains("The preferences are written again"));
+  }
+}
+
+TEST(Preferences, WhatStillWaitsAtQuitIsTriedOnceMoreAndWhatIsLostIsNamedWithoutItsValue) {
+  for (const bool roomComesBack : {true, false}) {
+    SCOPED_TRACE(roomComesBack ? "room comes back" : "the disk stays full");
+    const TempFolder temp;
+    const test::LogCapture log;
+    const Path file = temp / "store";
+    Preferences(file).SetInt("count", 1);
+    std::optional<WriteInterceptor> fullDisk;
+    fullDisk.emplace(RefuseEveryWrite);
+    {
+      Preferences store(file);
+      store.SetInt("count", 2);
+      store.SetString("words", "private words");
+      if (roomComesBack) fullDisk.reset();
+    }
+    fullDisk.reset();
+    const StoredPreferences stored =
+        roomComesBack ? StoredPreferences{{"count", "2"}, {"words", "private words"}}
+                      : StoredPreferences{{"count", "1"}};
+    EXPECT_EQ(ReadBySqlite(file), stored);
+    EXPECT_EQ(log.Contains("lost as the game quits: count, words"), !roomComesBack);
+    EXPECT_FALSE(log.Contains("private words"));
+  }
+}
+
+TEST(PreferencesFileSystem, ShowsTheInterceptorTheTemporaryFilesOfAQuery) {
+  const TempFolder temp;
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((temp / "db").c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            InterceptedFileSystem()),
+            SQLITE_OK);
+  const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(raw, sqlite3_close);
+  ASSERT_EQ(sqlite3_exec(raw,
+                         "PRAGMA temp_store = FILE; CREATE TEMP TABLE spilled (bytes);"
+                         "PRAGMA temp.cache_size = 10",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full" : "with room");
+    std::vector<Path> seen;
+    const WriteInterceptor interceptor([&](const Path& path) {
+      seen.push_back(path);
+      if (full) RefuseEveryWrite(path);
+    });
+    EXPECT_EQ(sqlite3_exec(raw,
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                           " WHERE i < 500) INSERT INTO spilled SELECT randomblob(2000) FROM n",
+                           nullptr, nullptr, nullptr),
+              full ? SQLITE_FULL : SQLITE_OK);
+    EXPECT_THAT(seen, testing::Contains(std::filesystem::temp_directory_path()));
   }
 }
 

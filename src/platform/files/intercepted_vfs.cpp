@@ -1,5 +1,6 @@
 #include "platform/files/intercepted_vfs.h"
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 
@@ -17,7 +18,7 @@ constexpr char kName[] = "tessaly-intercepted";
 struct File {
   sqlite3_file base;
   sqlite3_file* real;
-  /// SQLite keeps the name while the file is open.
+  /// SQLite keeps the name while the file is open. Null for a temporary file.
   const char* path;
   /// Its shared memory has been opened.
   bool hasShm;
@@ -28,11 +29,19 @@ sqlite3_file* RealOf(sqlite3_file* file) { return Of(file).real; }
 const sqlite3_io_methods& RealMethods(sqlite3_file* file) { return *RealOf(file)->pMethods; }
 sqlite3_vfs* RealOf(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
 
-bool Refused(const std::string& path) {
+/// Where SQLite puts its temporary files, which have no name of their own.
+Path TemporaryFolder() {
+  std::error_code unknown;
+  Path folder = std::filesystem::temp_directory_path(unknown);
+  return unknown ? Path("/tmp") : folder;
+}
+
+/// Nothing may unwind through SQLite's C code, so whatever the interceptor throws is a refusal.
+bool Refused(const char* path) {
   try {
-    InterceptWrite(path);
+    InterceptWrite(path ? Path(path) : TemporaryFolder());
     return false;
-  } catch (const FileError&) {
+  } catch (...) {
     return true;
   }
 }
@@ -90,10 +99,11 @@ int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile**
   *memory = nullptr;
   if (RealMethods(file).iVersion < 2) return SQLITE_IOERR_SHMMAP;
   File& ours = Of(file);
-  if (!ours.hasShm) {
+  // A temporary file has none.
+  if (!ours.hasShm && ours.path) {
     const std::string path = std::string(ours.path) + "-shm";
     struct stat status{};
-    if (stat(path.c_str(), &status) != 0 && Refused(path)) return SQLITE_IOERR_SHMMAP;
+    if (stat(path.c_str(), &status) != 0 && Refused(path.c_str())) return SQLITE_IOERR_SHMMAP;
     ours.hasShm = true;
   }
   return RealMethods(file).xShmMap(RealOf(file), region, size, extend, memory);

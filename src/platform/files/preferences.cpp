@@ -40,7 +40,7 @@ std::string TextAt(const Statement& row, int column) {
 }
 
 /// The store's main file alone, as a name that SQLite reads without its locks, its write-ahead log
-/// or the shared memory beside it, none of which can be made on a full disk.
+/// or the shared memory beside it.
 std::string MainFileOnly(const Path& file) {
   std::string name = "file:";
   for (const char c : file.string()) {
@@ -57,25 +57,27 @@ std::string MainFileOnly(const Path& file) {
 class Preferences::Database {
  public:
   enum class Access {
+    /// With the write-ahead log, whenever there is one. The connection locks the file for itself,
+    /// from before its first read, and so keeps the log's index in its own memory: neither
+    /// reading nor writing ever needs the shared-memory file, or any other connection.
     Write,
-    /// With what a kill left in the write-ahead log.
-    Read,
-    /// Without it: what was last carried into the main file.
+    /// The main file alone, which is the whole store only where there is no log.
     ReadMainFile,
   };
 
   Database(Path file, Access access) : _file(std::move(file)) {
-    const bool mainFile = access == Access::ReadMainFile;
-    const int flags = access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                              : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const bool write = access == Access::Write;
+    const int flags =
+        write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(mainFile ? MainFileOnly(_file).c_str() : _file.c_str(),
+    const int status = sqlite3_open_v2(write ? _file.c_str() : MainFileOnly(_file).c_str(),
                                        &connection, flags, InterceptedFileSystem());
     _connection.reset(connection);
     Check(status);
-    if (access != Access::Write) return;
+    if (!write) return;
     Check(sqlite3_exec(connection,
-                       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                       "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
+                       "PRAGMA synchronous = NORMAL;"
                        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)"
                        " WITHOUT ROWID",
                        nullptr, nullptr, nullptr));
@@ -153,6 +155,12 @@ class Preferences::Database {
   std::unique_ptr<sqlite3, Closer> _connection;
 };
 
+namespace {
+
+constexpr char kKept[] = "Changes are kept in memory until they can be written";
+
+}  // namespace
+
 Preferences::Preferences(const Path& file) : _file(file) {
   const std::lock_guard lock(_mutex);
   try {
@@ -163,64 +171,95 @@ Preferences::Preferences(const Path& file) : _file(file) {
     SetAside(damage);
     StorePending();
   } catch (const FileError& error) {
-    Log::Warning("{}. They are read as they stand, and kept in memory until they can be written",
-                 error.what());
-    _failing = true;
-    _unread = !ReadAsItStands();
+    Failed(error,
+           "They are read as they stand. Changes are kept in memory until they can be written");
+    ReadAsItStands();
   }
 }
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+  const std::lock_guard lock(_mutex);
+  if (_pending.empty()) return;
+  StorePending();
+  if (_pending.empty()) return;
+  std::string keys;
+  for (const auto& [key, value] : _pending) keys += (keys.empty() ? "" : ", ") + key;
+  Log::Warning("{}. These preferences are lost as the game quits: {}", _failure, keys);
+}
 
-bool Preferences::ReadAsItStands() {
-  std::string why;
-  for (const auto access : {Database::Access::Read, Database::Access::ReadMainFile}) {
-    try {
-      _values = Database(_file, access).ReadAll();
-      return true;
-    } catch (const DamagedStore& damage) {
-      SetAside(damage);
-      return true;
-    } catch (const FileError& error) {
-      why = error.what();
-    }
+void Preferences::ReadAsItStands() {
+  std::error_code unknown;
+  if (!std::filesystem::exists(_file, unknown) && !unknown) return;
+  // Without its log, the main file is the store as it stood before the last commits, or even in
+  // the middle of carrying them over: the values would be old, and could be written over new ones.
+  if (std::filesystem::exists(_file.string() + "-wal", unknown) || unknown) {
+    Log::Warning("The preferences {} are read once they can be written", _file.string());
+    return;
   }
-  Log::Warning("{}. They are read when they can be written", why);
-  return false;
+  try {
+    _values = Database(_file, Database::Access::ReadMainFile).ReadAll();
+  } catch (const DamagedStore& damage) {
+    SetAside(damage);
+  } catch (const FileError& error) {
+    Log::Warning("{}. They are read once they can be written", error.what());
+  }
 }
 
 void Preferences::SetAside(const FileError& damage) {
+  // Closed first, so that nothing more goes into the files that are set aside.
+  _database.reset();
   const std::string aside = _file.string() + ".damaged";
   Log::Warning("{}. They are kept as {}, and new ones begun.", damage.what(), aside);
-  for (const char* suffix : {"", "-wal", "-shm"}) {
+  // The log first: a new store must never find the old one's log beside it.
+  for (const char* suffix : {"-wal", "-shm", ""}) {
     std::error_code absent;
     std::filesystem::rename(_file.string() + suffix, aside + suffix, absent);
   }
+  _pending.clear();
+  for (const auto& [key, value] : _values) _pending.emplace(key, value);
 }
 
 void Preferences::StorePending() {
   try {
-    if (!_database) {
-      auto database = std::make_unique<Database>(_file, Database::Access::Write);
-      if (_unread) {
-        for (auto& [key, value] : database->ReadAll()) {
-          if (!_pending.contains(key)) _values.insert_or_assign(key, std::move(value));
-        }
-        _unread = false;
-      }
-      _database = std::move(database);
-    }
-    if (!_pending.empty()) _database->Store(_pending);
-    _pending.clear();
-    if (std::exchange(_failing, false)) Log::Info("The preferences are written again");
+    TryToStore();
   } catch (const DamagedStore& damage) {
     SetAside(damage);
-    _unread = false;
-  } catch (const FileError& error) {
-    if (!std::exchange(_failing, true)) {
-      Log::Warning("{}. Changes are kept in memory until they can be written", error.what());
+    try {
+      TryToStore();
+    } catch (const FileError& error) {
+      Failed(error, kKept);
     }
+  } catch (const FileError& error) {
+    Failed(error, kKept);
   }
+}
+
+void Preferences::TryToStore() {
+  if (!_database) {
+    auto database = std::make_unique<Database>(_file, Database::Access::Write);
+    // Each key that has not changed since takes what the store holds, which is what was really
+    // committed.
+    Values stored = database->ReadAll();
+    std::erase_if(_values, [&](const auto& entry) {
+      return !_pending.contains(entry.first) && !stored.contains(entry.first);
+    });
+    for (auto& [key, value] : stored) {
+      if (!_pending.contains(key)) _values.insert_or_assign(key, std::move(value));
+    }
+    _database = std::move(database);
+  }
+  if (!_pending.empty()) _database->Store(_pending);
+  _pending.clear();
+  if (!_failure.empty()) {
+    _failure.clear();
+    Log::Info("The preferences are written again");
+  }
+}
+
+void Preferences::Failed(const FileError& error, std::string_view consequence) {
+  if (_failure == error.what()) return;
+  _failure = error.what();
+  Log::Warning("{}. {}", _failure, consequence);
 }
 
 bool Preferences::HasKey(std::string_view key) const {

@@ -16,14 +16,27 @@ namespace tessaly::platform {
 /// nothing to save and a kill loses nothing. A key holds one value of one type: asked for as
 /// another type, it gives the fallback. Any thread.
 ///
+/// The store is one SQLite file with its write-ahead log, and only this object opens it while it
+/// lives: its connection holds the file's lock, and keeps the log's index in its own memory, so
+/// that reading never needs the shared-memory file beside the log, which a full disk could not
+/// make. The data folder's lock already keeps a second game away.
+///
 /// A full disk never stops the game. A write that the disk refuses is logged, the value holds for
 /// the rest of the run, and the next write that the disk takes stores it with every other that is
-/// still waiting. A store that cannot even be opened for writing at the start is read as it stands,
-/// and is opened by the first write that succeeds.
+/// still waiting. Failures are logged when their reason changes. A store that cannot be opened at
+/// the start, because its log cannot be made, has none, and is read from its main file alone; one
+/// with a log that cannot be opened is read as empty. Either is opened by the first write that
+/// succeeds, and then each key that has not changed since takes what the store holds. What still
+/// waits when this dies is tried once more, and the keys of what is lost (never their values) are
+/// logged.
 class Preferences {
  public:
-  /// A damaged store is set aside and a new one begun.
+  /// A damaged store is set aside as `file` + ".damaged", and a new one begun. Damaged means that
+  /// SQLite finds it so, reading it with its log, or writing to it; then the new store receives
+  /// every value held in memory.
   explicit Preferences(const Path& file);
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
   ~Preferences();
 
   bool HasKey(std::string_view key) const;
@@ -46,23 +59,27 @@ class Preferences {
   template <class T>
   T Get(std::string_view key, T fallback) const;
   void Change(std::string_view key, std::optional<Value> value);
-  /// Reads without writing anything, as a full disk allows. False if nothing could be read.
-  bool ReadAsItStands();
-  /// Opens the store for writing if it is not, and writes what waits. With the lock held.
+  /// Reads what it can without writing anything, as a full disk allows.
+  void ReadAsItStands();
+  /// Opens the store if it is not open, and writes what waits. With the lock held, as are those
+  /// below.
   void StorePending();
+  /// Throws `FileError`.
+  void TryToStore();
+  /// Closes the store, moves its files away, and has every value in memory wait for the new one.
   void SetAside(const FileError& damage);
+  /// Logs a failure unless it is the one logged last.
+  void Failed(const FileError& error, std::string_view consequence);
 
   const Path _file;
   mutable std::mutex _mutex;
-  /// Null while the store cannot be opened for writing.
+  /// Null while the store cannot be opened.
   std::unique_ptr<Database> _database;
   Values _values;
   /// What the store does not hold yet.
   Changes _pending;
-  /// What the store holds could not be read at the start, and is read when it opens.
-  bool _unread = false;
-  /// The last write failed.
-  bool _failing = false;
+  /// Why the last write failed, or empty if it succeeded.
+  std::string _failure;
 };
 
 }  // namespace tessaly::platform
