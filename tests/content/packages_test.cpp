@@ -8,6 +8,7 @@
 #include "tests/content/support/content_test.h"
 #include "tests/platform/support/failing_write.h"
 #include "tests/platform/support/make_zip.h"
+#include "tests/platform/support/temp_folder.h"
 
 namespace tessaly::content {
 namespace {
@@ -209,6 +210,30 @@ TEST_F(PackageTest, AFullDiskFailsTheOpeningButNotTheNext) {
   const PicturePtr picture = FetchPicture();
   const test::FailingWrite failure(2, "Cache/starter-1/");
   EXPECT_EQ(ErrorOfOpening(picture), "ZipFileException");
+  EXPECT_EQ(ErrorOfOpening(picture), "none");
+}
+
+TEST_F(PackageTest, DiscardingLeavesNothingOfAnyPackageInTheWayOfTheNext) {
+  const PicturePtr picture = FetchPicture();
+  RunUntilIdle();
+  const std::string& id = picture->id;
+  const platform::Path folder = PictureResourcePathHelper::ParentFolder(id, false);
+  // As an older version let a package leave it: a folder where a file belongs, and stray files
+  // beside those of the player's work. A link leads out of the folder.
+  for (const std::string& name :
+       std::vector<std::string>{id + "_origin/x", "stray", "deep/er/stray", id + "_thumbnail",
+                                id + "_wallpaper", "outside/kept"}) {
+    const platform::Path file = (name.starts_with("outside") ? temp.path() : folder) / name;
+    platform::CreateFolder(file.parent_path());
+    platform::WriteFileAtomically(file, name);
+  }
+  std::filesystem::create_directory_symlink(temp / "outside", folder / "link");
+  EXPECT_EQ(ErrorOfOpening(picture), "ZipFileException");
+
+  PackageLoader::DiscardUnpacked(*picture);
+  EXPECT_THAT(test::Contents(folder), testing::ElementsAre(testing::Key(id + "_thumbnail"),
+                                                           testing::Key(id + "_wallpaper")));
+  EXPECT_TRUE(std::filesystem::exists(temp / "outside/kept"));
   EXPECT_EQ(ErrorOfOpening(picture), "none");
 }
 

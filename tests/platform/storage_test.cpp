@@ -140,8 +140,9 @@ TEST(FolderUpdate, ChangesNothingUntilItIsCommittedAndUndoesAFailedCommit) {
     update.Commit();
   };
 
-  // Each file is seen as it is written and again as it moves in.
-  for (const int failing : {1, 2, 3, 4}) {
+  // Each file is seen as it is written and again as it moves in, and between the two the plan and
+  // each folder, "p1/" itself too.
+  for (const int failing : {1, 2, 3, 4, 5, 6, 7}) {
     const test::FailingWrite failure(failing, "p1/");
     EXPECT_THROW(update(), FileError);
     EXPECT_EQ(Contents(temp.path()), before) << failing;
@@ -152,6 +153,83 @@ TEST(FolderUpdate, ChangesNothingUntilItIsCommittedAndUndoesAFailedCommit) {
   after["p1/sub"] = "<folder>";
   after["p1/sub/meta"] = "{}";
   EXPECT_EQ(Contents(temp.path()), after);
+}
+
+TEST(FolderUpdate, AKillOrAFailedUndoAtAnyStepLeavesThePictureWhollyOldOrNewAtTheNextStart) {
+  const TempFolder temp;
+  const Path cache = temp / "Cache", folder = cache / "p1";
+  const std::string names[] = {"detail.json", "p1_region", "p1_origin"};
+  const auto put = [&](const std::string& version) {
+    std::filesystem::remove_all(folder);
+    CreateFolder(folder);
+    for (const std::string& name : names) WriteFileAtomically(folder / name, version);
+  };
+  put("new");
+  CreateFolder(folder / "extra");
+  const auto whollyNew = Contents(cache);
+  put("old");
+  const auto whollyOld = Contents(cache), oldFolder = Contents(folder);
+
+  // The k-th write under the folder kills the writer; or, when `failing`, it fails, and so does
+  // every write after it, those that undo the moves too. The exit status tells how the commit
+  // ended.
+  enum Ending { Committed, Undone, LeftToTheNextStart };
+  const auto commit = [&](int k, bool failing) {
+    const pid_t child = fork();
+    if (child == 0) {
+      int seen = 0;
+      const WriteInterceptor stop([&](const Path& file) {
+        if (!file.native().starts_with(folder.native()) || ++seen < k) return;
+        if (!failing) std::raise(SIGKILL);
+        throw FileError("Cannot write " + file.string() + ": the disk fails");
+      });
+      try {
+        FolderUpdate update(folder);
+        for (const std::string& name : names) {
+          update.AddFile(name);
+          update.Append(AsBytes("new"));
+        }
+        update.AddFolder("extra");
+        update.Commit();
+      } catch (const FileError& error) {
+        const bool left =
+            std::string_view(error.what()).find("could not put back") != std::string_view::npos;
+        _exit(left ? LeftToTheNextStart : Undone);
+      }
+      _exit(Committed);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+  };
+
+  int betweenMoves = 0;
+  for (int k = 1, finished = false; !finished; ++k) {
+    for (const bool failing : {false, true}) {
+      SCOPED_TRACE((failing ? "failing at the write " : "killed at the write ") +
+                   std::to_string(k));
+      put("old");
+      const int status = commit(k, failing);
+      if (!failing) finished = WIFEXITED(status);
+      ASSERT_TRUE(WIFEXITED(status) || (!failing && WIFSIGNALED(status)));
+      const auto left = Contents(folder);
+      const auto isNew = [&](const std::string& name) { return left.at(name) == "new"; };
+      const auto moved = std::ranges::count_if(names, isNew);
+      betweenMoves += !failing && moved > 0 && moved < std::ssize(names);
+
+      {
+        const DataFolder opened(temp.path());
+      }
+      const auto after = Contents(cache);
+      EXPECT_TRUE(after == whollyOld || after == whollyNew);
+      if (!WIFEXITED(status)) continue;
+      const int ending = WEXITSTATUS(status);
+      EXPECT_EQ(after, ending == Undone ? whollyOld : whollyNew);
+      // A commit that fails leaves the folder as it was, unless it says that it could not.
+      if (ending != Committed) EXPECT_EQ(left == oldFolder, ending == Undone);
+    }
+  }
+  EXPECT_GT(betweenMoves, 0);
 }
 
 TEST(FolderUpdate, EachFileIsOldOrNewAtEveryMomentOfTheMove) {

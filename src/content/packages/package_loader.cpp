@@ -14,6 +14,7 @@
 #include "frame/framework.h"
 #include "frame/services/file_service.h"
 #include "frame/util/utils.h"
+#include "platform/files/files.h"
 #include "platform/formats/zip.h"
 #include "platform/platform.h"
 
@@ -112,11 +113,11 @@ bool PackageLoader::IsUnpacked(const PictureData& picture) {
 void PackageLoader::DiscardUnpacked(const PictureData& picture) {
   if (!picture.hasV2Url()) return;
   Log::Warning("Discarding the unpacked images of {}", picture.id);
-  for (const std::string& path : {Paths::Json(picture.id), Paths::Stencil(picture.id),
-                                  Paths::Outline(picture.id), Paths::Colored(picture.id)}) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-  }
+  // A package may have left anything, even folders where its files belong, and only what the game
+  // saves from the player's work stays.
+  const platform::Path saved[] = {platform::Path(Paths::Thumbnail(picture.id)).filename(),
+                                  platform::Path(Paths::Wallpaper(picture.id)).filename()};
+  platform::EmptyFolder(Paths::ParentFolder(picture.id, false), saved);
 }
 
 Task<Bytes> PackageLoader::Download(PicturePtr picture) {

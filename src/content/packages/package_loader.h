@@ -25,7 +25,8 @@ class PackageLoader : public Owner {
   /// Whether the images that colouring it takes are in its folder.
   static bool IsUnpacked(const PictureData& picture);
   /// Removes what was unpacked of a picture that can be downloaded again, so that the next load
-  /// fetches its package anew. Its record and thumbnail stay.
+  /// fetches its package anew: all that its folder holds but the thumbnail and the wallpaper, which
+  /// stay with its record. Follows no link out of the folder.
   static void DiscardUnpacked(const PictureData& picture);
 
  private:

@@ -23,4 +23,9 @@ void Lock(const Descriptor& draft);
 /// False on an error, with `errno` set.
 bool WriteAll(const Descriptor& out, ByteView content);
 
+/// Completes the change that the draft folder of a writer that has gone had planned to move in
+/// (`FolderUpdate`), if it holds a whole plan; a torn plan, or none, is ignored. False if the
+/// change could not be completed, and then the draft should stay for another try. Never throws.
+bool CompletePlannedChange(const Path& draft);
+
 }  // namespace tessaly::platform::drafts

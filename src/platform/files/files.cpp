@@ -1,10 +1,12 @@
 #include "platform/files/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -57,10 +59,13 @@ bool WriteAll(const Descriptor& out, ByteView content) {
   return true;
 }
 
+bool IsDraftName(const std::string& name) {
+  return name.starts_with(kPrefix) && name.size() == kPrefix.size() + kDigits;
+}
+
 /// A draft file or folder whose writer has gone.
 bool IsAbandoned(const Path& path) {
-  const std::string name = path.filename();
-  if (!name.starts_with(kPrefix) || name.size() != kPrefix.size() + kDigits) return false;
+  if (!IsDraftName(path.filename())) return false;
   const Descriptor draft(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   return draft && flock(draft.number(), LOCK_EX | LOCK_NB) == 0;
 }
@@ -153,11 +158,29 @@ void SweepDrafts(const Path& folder, int depth) {
        entry.increment(error)) {
     std::error_code ignored;
     if (drafts::IsAbandoned(entry->path())) {
+      // A draft whose change cannot be completed yet stays for another try.
+      if (!drafts::CompletePlannedChange(entry->path())) continue;
       // Only a folder's own entries go, and not what a link inside it leads to.
       std::filesystem::remove_all(entry->path(), ignored);
     } else if (depth > 0 && !entry->is_symlink(ignored) && entry->is_directory(ignored)) {
       SweepDrafts(entry->path(), depth - 1);
     }
+  }
+}
+
+void EmptyFolder(const Path& folder, std::span<const Path> kept) {
+  std::vector<Path> doomed;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const Path& path = entry->path();
+    const bool live = drafts::IsDraftName(path.filename()) && !drafts::IsAbandoned(path);
+    if (!live && std::ranges::find(kept, path.filename()) == kept.end()) doomed.push_back(path);
+  }
+  for (const Path& path : doomed) {
+    std::error_code ignored;
+    // As in a sweep, a link goes, and not what it leads to.
+    std::filesystem::remove_all(path, ignored);
   }
 }
 
