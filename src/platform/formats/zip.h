@@ -19,9 +19,12 @@ inline constexpr std::size_t kMaxUnpackedBytes = std::size_t{256} << 20;
 ///
 /// Throws `FormatError` for a wrong password, a damaged or oversized archive, a method that cannot
 /// be unpacked, a link, a name that would leave the folder or that is in the archive twice, or a
-/// directory and local headers that disagree; `FileError` if the disk refuses. Either way nothing
-/// in the folder has changed, except on a file system that cannot exchange two files, where a file
-/// that the archive replaced may stay new.
+/// directory and local headers that disagree; the folder is then as it was. Throws `FileError` if
+/// the disk refuses; the folder is then as it was too, unless undoing a failed move could not put
+/// every file back (always so for a replaced file where the file system cannot exchange two files,
+/// which then stays new): the error names those files, and the next `SweepDrafts` makes the folder
+/// wholly new. A kill at any moment leaves the folder wholly old, or wholly new once `SweepDrafts`
+/// has run.
 void ExtractZip(ByteView archive, const Path& folder, const std::string& password,
                 std::span<const Path> files = {}, std::size_t maxUnpackedBytes = kMaxUnpackedBytes);
 
