@@ -128,8 +128,12 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
        "compressed with Deflate64, which is not supported"},
       {WithLocalName(MakeZip({good, {"image", "x"}}), "image", "other"), "gives it another name"},
       // A directory that counts its entries short, and holds many more behind them.
-      {test::WithUncountedEntries(MakeZip({good, {"a", "1"}, {"b", "2"}}), 1000),
+      {test::WithCopiesOfItsFirstEntry(MakeZip({good, {"a", "1"}, {"b", "2"}}), 1000,
+                                       test::Copies::Uncounted),
        "holds more than the entries that it counts"},
+      // The unpacker would take the two as one.
+      {test::WithCopiesOfItsFirstEntry(MakeZip({{"small", "x"}}), 1, test::Copies::Counted),
+       "two entries share one local header"},
       {python("z.writestr('a', '1'); z.writestr('a', '2')"), "a is in it twice"},
       {python("z.writestr('sub/a', '1'); z.writestr('sub/./a', '2')"), "sub/a is in it twice"},
       {MakeZip({good, {"image/x", "x"}}), "image is a folder, where a file belongs"},
@@ -201,6 +205,7 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
   // Written to a pipe, or with -fd, Info-ZIP gives each entry's checksum and sizes after its data.
   // The files are named, as "*" could find the archive that the pipe is filling.
   constexpr char kInfoZipToAPipe[] = " - detail.json sub noise | cat > p.zip";
+  constexpr char kBehindAStub[] = " q.zip * && { head -c 1000 /dev/urandom; cat q.zip; } > p.zip";
   constexpr char kPythonWithALongComment[] =
       "python3 -c \"import zipfile; z = zipfile.ZipFile('p.zip', 'w', zipfile.ZIP_DEFLATED); "
       "[z.write(name) for name in ('detail.json', 'sub/画像', 'noise')]; "
@@ -235,6 +240,11 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
       {"libzip, AES-192", MakeZip(files, ZIP_EM_AES_192)},
       // Longer than the general reader looks for the end record from the archive's end.
       {"Python, deflated, the longest comment", by(kPythonWithALongComment)},
+      // Behind a stub, as a self-extracting archive is, with the offsets as they were and as
+      // Info-ZIP adjusts them.
+      {"Info-ZIP behind a stub", by("zip -q -r -P sesame"s + kBehindAStub)},
+      {"Info-ZIP behind a stub, adjusted",
+       by("zip -q -r -P sesame"s + kBehindAStub + " && zip -q -A p.zip")},
       {"libzip, AES-192, AE-1", AsFirstVersion(MakeZip(files, ZIP_EM_AES_192))},
 
       // Each archive is new, and a wrong password gets past the check of the traditional scheme in

@@ -118,8 +118,8 @@ void Unpacking(const Launch& launch) {
       ZippedBy(folder, fmt::format("head -c {} /dev/zero > zeros", kBombBytes));
 
   const std::string counted = ZippedBy(folder, "echo 1 > a && echo 2 > b && echo 3 > c");
-  const std::string lying(platform::AsText(
-      test::WithUncountedEntries(Bytes(counted.begin(), counted.end()), kUncountedEntries)));
+  const std::string lying(platform::AsText(test::WithCopiesOfItsFirstEntry(
+      Bytes(counted.begin(), counted.end()), kUncountedEntries, test::Copies::Uncounted)));
 
   PrintUnpacking("Unpacking a typical package", typical,
                  Unpack(typical, folder / "typical", platform::Md5Hex(picture->id() + kSalt)));

@@ -67,7 +67,7 @@ Bytes WithBitFlipped(Bytes zip, std::ptrdiff_t offset) {
   return zip;
 }
 
-Bytes WithUncountedEntries(Bytes zip, int copies) {
+Bytes WithCopiesOfItsFirstEntry(Bytes zip, int copies, Copies kind) {
   const std::size_t end = zip.size() - kEndRecordBytes;
   const std::size_t size = Read32(zip, end + 12), central = Read32(zip, end + 16);
   const std::size_t first =
@@ -75,10 +75,16 @@ Bytes WithUncountedEntries(Bytes zip, int copies) {
   Bytes crowd;
   for (int i = 1; i <= copies; ++i) {
     crowd.insert(crowd.end(), zip.begin() + central, zip.begin() + central + first);
-    Write32(crowd, crowd.size() - first + 42, i);
+    if (kind == Copies::Uncounted) Write32(crowd, crowd.size() - first + 42, i);
   }
   zip.insert(zip.begin() + end, crowd.begin(), crowd.end());
-  Write32(zip, zip.size() - kEndRecordBytes + 12, size + crowd.size());
+  const std::size_t record = zip.size() - kEndRecordBytes;
+  Write32(zip, record + 12, size + crowd.size());
+  if (kind == Copies::Counted) {
+    // The entries on this disk, and in all, in two bytes each.
+    const std::size_t entries = Read16(zip, record + 8) + copies;
+    Write32(zip, record + 8, entries | entries << 16);
+  }
   return zip;
 }
 

@@ -30,9 +30,15 @@ Bytes ZipMadeBy(const std::string& command, const std::vector<ZipEntry>& files);
 /// their start, or from their end when it is negative.
 Bytes WithBitFlipped(Bytes zip, std::ptrdiff_t offset);
 
-/// The archive with copies of its first directory entry behind the others, each of them placing its
-/// local header elsewhere, which the directory's size takes in while its count of entries stays.
-/// The archive must have no comment.
-Bytes WithUncountedEntries(Bytes zip, int copies);
+enum class Copies {
+  /// Each places its local header elsewhere, and the count of entries stays.
+  Uncounted,
+  /// They share the first entry's local header, and the count takes them in.
+  Counted,
+};
+
+/// The archive with copies of its first directory entry behind the others, which the directory's
+/// size takes in. The archive must have no comment.
+Bytes WithCopiesOfItsFirstEntry(Bytes zip, int copies, Copies kind);
 
 }  // namespace tessaly::test
