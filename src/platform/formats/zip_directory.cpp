@@ -26,6 +26,7 @@ constexpr std::size_t kCentralBytes = 46;
 constexpr std::size_t kEndBytes = 22;
 constexpr std::size_t kEnd64Bytes = 56;
 constexpr std::size_t kEnd64LocatorBytes = 20;
+constexpr std::size_t kDescriptorBytes = 16;
 /// The bytes of the 64-bit end record that its own size leaves out: the signature and the size.
 constexpr std::size_t kEnd64SizeAfter = 12;
 constexpr std::size_t kMaxCommentBytes = 0xffff;
@@ -414,6 +415,14 @@ View::View(ByteView archive, const Layout& layout) : _archive(archive) {
     write();
     Show(from, _made.size() - from, true);
   };
+
+  std::size_t madeBytes = kEndBytes;
+  for (const Entry& entry : layout.entries) {
+    madeBytes += kLocalBytes + kCentralBytes + 2 * (entry.name.size() + extraBytes(entry)) +
+                 (entry.sizesAfterData() ? kDescriptorBytes : 0);
+  }
+  _made.reserve(madeBytes);
+  _pieces.reserve(2 * layout.entries.size() + 1);
 
   std::vector<std::size_t> localHeaders;
   for (const Entry& entry : layout.entries) {
