@@ -216,6 +216,7 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       {python("z.writestr('a', '1'); z.writestr('a', '2')"), "a is in it twice"},
       {python("z.writestr('sub/a', '1'); z.writestr('sub/./a', '2')"), "sub/a is in it twice"},
       {MakeZip({good, {"image/x", "x"}}), "image is a folder, where a file belongs"},
+      {python("z.writestr('x/', 'data')"), "a folder holds data"},
       {{}, "empty"},
       // Names that only the file system used to refuse, once the entries before were written.
       {MakeZip({good, {"x", "1"}, {"x/y", "2"}}), "x is both a file and a folder"},

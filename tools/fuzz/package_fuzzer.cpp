@@ -44,15 +44,14 @@ struct Listed {
   std::set<platform::Path> folders;
 };
 
-/// A folder is named so, or, with no data, has the attributes of one: of a Unix mode or of DOS.
+/// A folder is named so, or has the attributes of one: of a Unix mode or of DOS.
 bool IsFolder(const platform::zip::Entry& entry, std::string_view name) {
   constexpr int kUnix = 3, kDos = 0;
   constexpr std::uint32_t kDosFolder = 0x10;
   const int system = entry.versionMadeBy >> 8;
   return name.ends_with('/') ||
-         (entry.size == 0 &&
-          ((system == kUnix && (entry.externalAttributes >> 16 & S_IFMT) == S_IFDIR) ||
-           (system == kDos && entry.externalAttributes & kDosFolder)));
+         (system == kUnix && (entry.externalAttributes >> 16 & S_IFMT) == S_IFDIR) ||
+         (system == kDos && entry.externalAttributes & kDosFolder);
 }
 
 Listed ListedBy(const platform::zip::Layout& layout) {

@@ -220,6 +220,7 @@ void ExtractZip(ByteView archive, const Path& folder, const std::string& passwor
     const Planned& entry = entries[i];
     Require(reader.get(), archive_read_next_header(reader.get(), &header));
     if (entry.folder) {
+      if (layout.entries[i].size != 0) Fail("a folder holds data");
       if (!entry.name.empty()) update.AddFolder(entry.name);
       continue;
     }
