@@ -359,6 +359,7 @@ std::uint64_t ReadEntry(const LittleEndian& bytes, const Layout& layout, std::ui
 /// headers would otherwise find other entries than the directory gives.
 void RequireApart(const std::vector<Entry>& entries) {
   std::vector<const Entry*> byPlace;
+  byPlace.reserve(entries.size());
   for (const Entry& entry : entries) byPlace.push_back(&entry);
   std::ranges::sort(byPlace, {}, &Entry::localHeader);
   for (std::size_t i = 1; i < byPlace.size(); ++i) {
