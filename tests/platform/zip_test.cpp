@@ -1,6 +1,9 @@
 #include "platform/formats/zip.h"
 
-#include <numeric>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -52,7 +55,8 @@ const std::vector<Path> kMustBeFiles = {"detail.json", "image"};
 
 /// Unpacks into a folder that is not there yet, and into one that holds an older package. Neither
 /// may change, nor anything beside them.
-void ExpectRefused(const std::string& what, const Bytes& archive, const char* complaint,
+void ExpectRefused(const std::string& what, const Bytes& archive,
+                   const testing::Matcher<std::string>& complaint,
                    const std::string& password = test::kZipPassword,
                    std::size_t maxBytes = kMaxUnpackedBytes) {
   const TempFolder temp;
@@ -60,7 +64,7 @@ void ExpectRefused(const std::string& what, const Bytes& archive, const char* co
   const auto before = Contents(temp.path());
   for (const char* folder : {"new", "older"}) {
     EXPECT_THAT([&] { ExtractZip(archive, temp / folder, password, kMustBeFiles, maxBytes); },
-                ThrowsMessage<std::exception>(HasSubstr(complaint)))
+                ThrowsMessage<std::exception>(complaint))
         << what << ", into " << folder;
     EXPECT_EQ(Contents(temp.path()), before) << what << ", into " << folder;
   }
@@ -92,6 +96,69 @@ Bytes WithLocalName(Bytes zip, std::string_view name, std::string_view other) {
 
 void ClaimTenBytes(std::uint8_t* size) { std::ranges::copy(Bytes{10, 0, 0, 0}, size); }
 
+/// Ten stored bytes more, which an entry at the end takes from its directory.
+void GrowByTen(std::uint8_t* size) {
+  std::uint32_t value = size[0] | size[1] << 8 | size[2] << 16 | size[3] << 24;
+  value += 10;
+  for (int i = 0; i < 4; ++i) size[i] = static_cast<std::uint8_t>(value >> 8 * i);
+}
+
+/// The archive "p.zip" that a Python script writes, with the modules that patching one takes.
+Bytes WrittenByPython(const std::string& script) {
+  return ZipMadeBy("python3 make.py", {{"make.py", "import io, struct, zipfile, zlib\n" + script}});
+}
+
+// Archives that readers read in two ways.
+
+/// The last directory entry's comment ends in a locator, which points to a 64-bit end record in an
+/// entry's data, and that to a directory of its own there.
+constexpr char kLocatorInAComment[] = R"(
+inner = io.BytesIO()
+with zipfile.ZipFile(inner, "w") as b:
+    b.writestr("detail.json", "hidden")
+inner = inner.getvalue()
+size, offset = struct.unpack("<II", inner[-10:-2])
+with zipfile.ZipFile("p.zip", "w") as z:
+    z.writestr("detail.json", "decoy")
+    base = z.fp.tell() + 30 + len("blob")
+    hidden = bytearray(inner[:-22])
+    struct.pack_into("<I", hidden, offset + 42, base)
+    record = base + len(hidden)
+    hidden += struct.pack("<IQHHIIQQQQ", 0x06064B50, 44, 45, 45, 0, 0, 1, 1, size, base + offset)
+    z.writestr("blob", bytes(hidden))
+    z.filelist[-1].comment = struct.pack("<IIQI", 0x07064B50, 0, record, 1)
+)";
+
+/// Both name fields say one name, and a Unicode Path field another.
+constexpr char kRenamedByAField[] = R"(
+with zipfile.ZipFile("p.zip", "w") as z:
+    info = zipfile.ZipInfo("notes.txt")
+    name = b"detail.json"
+    info.extra = struct.pack("<HHBI", 0x7075, 5 + len(name), 1, zlib.crc32(b"notes.txt")) + name
+    z.writestr(info, "{}")
+)";
+
+/// A whole second archive in the comment of the first, each end record pointing to its directory.
+constexpr char kTwoEndRecords[] = R"(
+second = io.BytesIO()
+with zipfile.ZipFile(second, "w") as b:
+    b.writestr("detail.json", "second")
+with zipfile.ZipFile("p.zip", "w") as z:
+    z.writestr("detail.json", "first")
+    z.comment = second.getvalue()
+)";
+
+/// One entry's local header and data inside another entry's data.
+constexpr char kOneInsideAnother[] = R"(
+inner = io.BytesIO()
+with zipfile.ZipFile(inner, "w") as b:
+    b.writestr(zipfile.ZipInfo("image", (2020, 1, 1, 0, 0, 0)), "hidden")
+with zipfile.ZipFile("p.zip", "w") as z:
+    z.writestr("detail.json", inner.getvalue()[:30 + 5 + 6])
+    z.writestr(zipfile.ZipInfo("image", (2020, 1, 1, 0, 0, 0)), "hidden")
+    z.filelist[-1].header_offset = 30 + len("detail.json")
+)";
+
 TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
   const ZipEntry good{"good", std::string(600, 'x')};
   Bytes cut = MakeZip({good});
@@ -115,7 +182,7 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       {MakeZip({good, {"link", "/etc", true}}), "a link"},
       {MakeZip({good, {"more", good.content}}), "too many bytes"},
       {Rewritten(MakeZip({{"more", std::string(1 << 20, 'x')}}), 22, ClaimTenBytes),
-       "too many bytes"},
+       "unpacks to more bytes than it claims"},
       {MakeZip({good, {"1/2/3/4/5/6/7/8/9", "x"}}), "too deep"},
       {MakeZip(crowd, ZIP_EM_NONE), "too many entries"},
       {cut, "Cannot unpack"},
@@ -127,6 +194,18 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       {Rewritten(MakeZip({good}), 8, markDeflate64, Headers::LocalOnly),
        "compressed with Deflate64, which is not supported"},
       {WithLocalName(MakeZip({good, {"image", "x"}}), "image", "other"), "gives it another name"},
+      // A reader that streams goes by the local header.
+      {Rewritten(
+           MakeZip({good}, ZIP_EM_NONE), 14, [](std::uint8_t* crc) { *crc ^= 1; },
+           Headers::LocalOnly),
+       "local header disagrees with its directory entry"},
+      {WrittenByPython(kLocatorInAComment), "64-bit end record is not where its locator points"},
+      {WrittenByPython(kRenamedByAField), "Unicode Path field gives it another name"},
+      {WrittenByPython(kTwoEndRecords), "more than one end record"},
+      {test::WithEnd64Record(MakeZip({good, {"image", "x"}}), 1),
+       "64-bit end record counts otherwise than its end record"},
+      {WrittenByPython(kOneInsideAnother), "two entries overlap"},
+      {Rewritten(MakeZip({good}, ZIP_EM_NONE), 18, GrowByTen), "data runs into the directory"},
       // A directory that counts its entries short, and holds many more behind them.
       {test::WithCopiesOfItsFirstEntry(MakeZip({good, {"a", "1"}, {"b", "2"}}), 1000,
                                        test::Copies::Uncounted),
@@ -137,6 +216,7 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       {python("z.writestr('a', '1'); z.writestr('a', '2')"), "a is in it twice"},
       {python("z.writestr('sub/a', '1'); z.writestr('sub/./a', '2')"), "sub/a is in it twice"},
       {MakeZip({good, {"image/x", "x"}}), "image is a folder, where a file belongs"},
+      {python("z.writestr('x/', 'data')"), "a folder holds data"},
       {{}, "empty"},
       // Names that only the file system used to refuse, once the entries before were written.
       {MakeZip({good, {"x", "1"}, {"x/y", "2"}}), "x is both a file and a folder"},
@@ -146,7 +226,7 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       {MakeZip({good, {std::string(300, 'n'), "x"}}), "File name too long"},
   };
   for (const auto& [zip, complaint] : cases) {
-    ExpectRefused(complaint, zip, complaint, test::kZipPassword, 1000);
+    ExpectRefused(complaint, zip, HasSubstr(complaint), test::kZipPassword, 1000);
   }
   EXPECT_FALSE(exists(outside));
 }
@@ -214,7 +294,8 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
   struct Case {
     const char* what;
     Bytes archive;
-    const char* complaint = nullptr;  ///< Opens when null.
+    /// A regular expression of the refusal; it opens when null.
+    const char* complaint = nullptr;
     std::string password = test::kZipPassword;
   };
   const Case cases[] = {
@@ -246,15 +327,21 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
       {"Info-ZIP behind a stub, adjusted",
        by("zip -q -r -P sesame"s + kBehindAStub + " && zip -q -A p.zip")},
       {"libzip, AES-192, AE-1", AsFirstVersion(MakeZip(files, ZIP_EM_AES_192))},
+      {"Info-ZIP, with a 64-bit end record", test::WithEnd64Record(by("zip -q -r p.zip *"))},
+      {"Info-ZIP behind a stub, with a 64-bit end record",
+       test::WithEnd64Record(by("zip -q -r -P sesame"s + kBehindAStub))},
+      {"Info-ZIP behind a stub, adjusted, with a 64-bit end record",
+       test::WithEnd64Record(by("zip -q -r -P sesame"s + kBehindAStub + " && zip -q -A p.zip"))},
 
       // Each archive is new, and a wrong password gets past the check of the traditional scheme in
-      // one of 256, and of AES in one of 65,536; it then fails on the data. Refused it must be.
-      {"7-Zip, AES, another password", by("7z a -tzip -psesame -mem=AES256 p.zip *"),
-       "Cannot unpack", "sesame!"},
-      {"Info-ZIP, traditional, another password", by("zip -q -r -P sesame p.zip *"),
-       "Cannot unpack", "Sesame"},
-      {"Info-ZIP to a pipe, another password", by("zip -q -r -P sesame"s + kInfoZipToAPipe),
-       "Cannot unpack", "Sesame"},
+      // one of 256, and of AES in one of 65,536. Stored, the entry then fails on its checksum or
+      // its authentication code, and on nothing else.
+      {"7-Zip, AES, another password", by("7z a -tzip -mx0 -psesame -mem=AES256 p.zip *"),
+       "Incorrect passphrase|Authentication code|bad CRC", "sesame!"},
+      {"Info-ZIP, traditional, another password", by("zip -q -r -0 -P sesame p.zip *"),
+       "Incorrect passphrase|bad CRC", "Sesame"},
+      {"Info-ZIP to a pipe, another password", by("zip -q -r -0 -P sesame"s + kInfoZipToAPipe),
+       "Incorrect passphrase|bad CRC", "Sesame"},
       {"7-Zip, AES-256, AE-2, data",
        WithBitFlipped(noiseBy("7z a -tzip -mx0 -psesame -mem=AES256 p.zip noise"), 1000),
        "Authentication code"},
@@ -283,7 +370,7 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
 
   for (const Case& made : cases) {
     if (made.complaint) {
-      ExpectRefused(made.what, made.archive, made.complaint, made.password);
+      ExpectRefused(made.what, made.archive, testing::ContainsRegex(made.complaint), made.password);
       continue;
     }
     const TempFolder temp;
@@ -301,37 +388,93 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
   }
 }
 
-TEST(Zip, ShowsTheGeneralReaderItsLayoutWithZerosForTheSizesThatFollowTheData) {
-  // Past a prefix of 5 bytes, an entry at 10 whose sizes follow its data, and a directory at 40,
-  // followed by what the layout leaves out.
-  Bytes archive(70);
-  std::iota(archive.begin(), archive.end(), 100);
-  const zip::Layout layout{.start = 5,
-                           .directory = 40,
-                           .directorySize = 10,
-                           .entries = {{.localHeader = 10, .sizesAfterData = true}}};
-  // The sizes are 12 bytes, 14 into the local header. The end record counts the one entry and
-  // gives the directory's place from the archive's start.
-  Bytes shown(archive.begin() + 5, archive.begin() + 50);
-  std::fill_n(shown.begin() + 19, 12, 0);
-  const Bytes end = {'P', 'K', 5, 6, 0, 0, 0, 0, 1, 0, 1, 0, 10, 0, 0, 0, 35, 0, 0, 0, 0, 0};
-  shown.insert(shown.end(), end.begin(), end.end());
-
-  const zip::View view(archive, layout);
-  ASSERT_EQ(view.size(), shown.size());
-  for (std::size_t position = 0; position < view.size(); ++position) {
-    const ByteView bytes = view.At(position);
-    ASSERT_TRUE(!bytes.empty() && position + bytes.size() <= shown.size()) << position;
-    EXPECT_TRUE(std::ranges::equal(bytes, ByteView(shown).subspan(position, bytes.size())))
-        << "read from " << position;
+/// All the bytes of a view, read piece by piece as the general reader reads them.
+Bytes Shown(const zip::View& view) {
+  Bytes shown;
+  while (shown.size() < view.size()) {
+    const ByteView piece = view.At(shown.size());
+    if (piece.empty()) break;
+    shown.insert(shown.end(), piece.begin(), piece.end());
   }
   EXPECT_TRUE(view.At(view.size()).empty());
+  return shown;
 }
 
-TEST(Zip, UnpacksInBlocksSoThatNoPackageCostsMuchMemory) {
+TEST(Zip, ShowsTheGeneralReaderAnArchiveMadeOnlyOfWhatTheLayoutHolds) {
+  const std::vector<ZipEntry> files = {{"detail.json", std::string(300, 'j')}, {"sub/image", "x"}};
+  // Comments on the archive and on an entry, and extra fields of every kind: the common ones that
+  // Info-ZIP writes, one that no reader knows, and the one of AES.
+  const std::pair<const char*, Bytes> archives[] = {
+      {"Python, with comments and an unknown extra field", WrittenByPython(R"(
+with zipfile.ZipFile("p.zip", "w", zipfile.ZIP_DEFLATED) as z:
+    info = zipfile.ZipInfo("detail.json", (2021, 2, 3, 4, 5, 6))
+    info.extra, info.comment = struct.pack("<HH", 0xCAFE, 6) + b"unread", b"an entry's comment"
+    z.writestr(info, "j" * 300)
+    z.writestr("sub/", "")
+    z.comment = b"the archive's comment"
+)")},
+      {"Info-ZIP to a pipe, traditional",
+       ZipMadeBy("zip -q -r -P sesame - detail.json sub | cat > p.zip", files)},
+      {"7-Zip, AES", ZipMadeBy("7z a -tzip -psesame -mem=AES256 p.zip *", files)},
+  };
+  for (const auto& [what, archive] : archives) {
+    const zip::Layout layout = zip::ReadLayout(archive, 10, kMaxUnpackedBytes);
+    // A copy reads on its own when the view that it copied is gone.
+    auto original = std::make_unique<zip::View>(archive, layout);
+    const zip::View view = *original;
+    original.reset();
+    const Bytes shown = Shown(view);
+    ASSERT_EQ(shown.size(), view.size()) << what;
+
+    // Read again, it has the same entries with the same stored bytes, from its first byte.
+    const zip::Layout again = zip::ReadLayout(shown, 10, kMaxUnpackedBytes);
+    EXPECT_EQ(again.start, 0u) << what;
+    ASSERT_EQ(again.entries.size(), layout.entries.size()) << what;
+    // Each entry has its two headers, the AES field alone, and a descriptor where its sizes follow
+    // its data; after them, an end record without a comment. Nothing else.
+    std::size_t expected = 22;
+    for (std::size_t i = 0; i < layout.entries.size(); ++i) {
+      const zip::Entry &entry = layout.entries[i], &shownEntry = again.entries[i];
+      const auto fields = [](const zip::Entry& e) {
+        return std::tuple(e.name, e.packedSize, e.size, e.checksum, e.versionMadeBy,
+                          e.internalAttributes, e.externalAttributes, e.versionNeeded, e.flags,
+                          e.method, e.time, e.date, e.aes);
+      };
+      EXPECT_TRUE(fields(shownEntry) == fields(entry)) << what << ": " << entry.name;
+      EXPECT_TRUE(std::ranges::equal(ByteView(shown).subspan(shownEntry.data, entry.packedSize),
+                                     ByteView(archive).subspan(entry.data, entry.packedSize)))
+          << what << ": " << entry.name;
+      const std::size_t extra = entry.aes ? 11 : 0;
+      expected += 30 + 46 + 2 * (entry.name.size() + extra) + entry.packedSize +
+                  (entry.sizesAfterData() ? 16 : 0);
+    }
+    EXPECT_EQ(view.size(), expected) << what;
+  }
+
+  // An end record counts entries in 16 bits.
+  zip::Layout crowd;
+  crowd.entries.resize(0x10000);
+  EXPECT_THAT([&] { zip::View(Bytes{}, crowd); },
+              ThrowsMessage<FormatError>(HasSubstr("too many entries")));
+}
+
+/// What this process has handed to the system to write so far, where the system tells.
+std::optional<std::uint64_t> BytesWritten() {
+  std::ifstream io("/proc/self/io");
+  for (std::string key; io >> key;) {
+    std::uint64_t value = 0;
+    if (!(io >> value)) break;
+    if (key == "wchar:") return value;
+  }
+  return std::nullopt;
+}
+
+TEST(Zip, UnpacksInBlocksSoThatNoPackageCostsMuchMemoryAndStopsAtTheClaimedSize) {
   constexpr std::size_t kPastTheLimit = kMaxUnpackedBytes + (std::size_t{40} << 20);
   constexpr std::size_t kLarge = std::size_t{100} << 20;
   constexpr double kFewMegabytes = 8;
+  /// Far below what any entry past the limit would write, far above a few blocks of the log.
+  constexpr std::uint64_t kFewWrites = 1 << 20;
   // Zeros deflate to a thousandth of their size.
   const auto zeros = [](std::size_t bytes, const std::string& zip) {
     return ZipMadeBy(fmt::format("head -c {} /dev/zero {}", bytes, zip), {});
@@ -340,25 +483,30 @@ TEST(Zip, UnpacksInBlocksSoThatNoPackageCostsMuchMemory) {
   struct Case {
     const char* what;
     Bytes archive;
-    bool opens;
+    const char* complaint;  ///< Opens when null.
   };
   const Case cases[] = {
-      {"past the limit", bomb, false},
-      {"past the limit, claiming ten bytes", Rewritten(bomb, 22, ClaimTenBytes), false},
-      {"large, from a pipe", zeros(kLarge, "| zip -q -P sesame - - > p.zip"), true},
+      {"past the limit", bomb, "too many bytes"},
+      {"past the limit, claiming ten bytes", Rewritten(bomb, 22, ClaimTenBytes),
+       "unpacks to more bytes than it claims"},
+      {"large, from a pipe", zeros(kLarge, "| zip -q -P sesame - - > p.zip"), nullptr},
   };
 
-  for (const auto& [what, archive, opens] : cases) {
+  for (const auto& [what, archive, complaint] : cases) {
     const TempFolder temp;
     const test::PeakMemoryGrowth growth;
     if (!growth.measures()) GTEST_SKIP() << "The system keeps the peak of memory to itself";
+    const std::optional<std::uint64_t> writtenBefore = BytesWritten();
     try {
       ExtractZip(archive, temp / "out", test::kZipPassword);
-      EXPECT_TRUE(opens) << what;
+      EXPECT_FALSE(complaint) << what;
       EXPECT_EQ(std::filesystem::file_size(temp / "out/-"), kLarge) << what;
     } catch (const FormatError& error) {
-      EXPECT_FALSE(opens) << what << ": " << error.what();
-      EXPECT_THAT(error.what(), HasSubstr("too many bytes")) << what;
+      ASSERT_TRUE(complaint) << what << ": " << error.what();
+      EXPECT_THAT(error.what(), HasSubstr(complaint)) << what;
+      if (const auto written = BytesWritten(); written && writtenBefore) {
+        EXPECT_LT(*written - *writtenBefore, kFewWrites) << what;
+      }
     }
     EXPECT_LT(growth.megabytes(), kFewMegabytes)
         << what << ", from " << archive.size() / 1024 << " kB";

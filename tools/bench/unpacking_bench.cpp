@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include <fmt/core.h>
 #include <malloc.h>
@@ -48,9 +49,36 @@ std::string ZippedBy(const fs::path& folder, const std::string& makeFiles) {
   return bytes;
 }
 
+/// What this process has handed to the system to write so far, where the system tells.
+std::optional<std::uint64_t> BytesWritten() {
+  std::ifstream io("/proc/self/io");
+  for (std::string key; io >> key;) {
+    std::uint64_t value = 0;
+    if (!(io >> value)) break;
+    if (key == "wchar:") return value;
+  }
+  return std::nullopt;
+}
+
+/// The archive of one entry with its size, in its local header and its directory entry, made 10.
+std::string ClaimingTenBytes(std::string zip) {
+  constexpr std::size_t kLocalSizeAt = 22, kCentralSizeAt = 24, kEndBytes = 22, kOffsetAt = 16;
+  const auto put = [&zip](std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) zip.at(at + i) = static_cast<char>(value >> 8 * i);
+  };
+  const auto* end = reinterpret_cast<const std::uint8_t*>(zip.data() + zip.size() - kEndBytes);
+  const std::size_t central = end[kOffsetAt] | end[kOffsetAt + 1] << 8 | end[kOffsetAt + 2] << 16 |
+                              end[kOffsetAt + 3] << 24;
+  put(kLocalSizeAt, 10);
+  put(central + kCentralSizeAt, 10);
+  return zip;
+}
+
 struct Unpacking {
   double medianMs = 0;
   double peakGrowthMb = 0;
+  /// The most that one run handed to the system to write, where it tells.
+  std::optional<std::uint64_t> writtenBytes;
 };
 
 /// Each run unpacks into a folder of its own, as a picture's first opening does.
@@ -59,12 +87,14 @@ Unpacking Unpack(const std::string& archive, const fs::path& folder,
   const platform::ByteView bytes = platform::AsBytes(archive);
   std::vector<double> times;
   double peakGrowth = 0;
+  std::optional<std::uint64_t> written;
   for (int run = 0; run < kRuns; ++run) {
     const fs::path target = folder / std::to_string(run);
     // Freed memory that stays with the process would be taken again without the peak rising.
     malloc_trim(0);
     const double before = playtest::CurrentRssMb();
     const bool measuresPeak = ResetPeakMemory();
+    const std::optional<std::uint64_t> writtenBefore = BytesWritten();
     const auto start = std::chrono::steady_clock::now();
     try {
       platform::ExtractZip(bytes, target, password);
@@ -76,9 +106,12 @@ Unpacking Unpack(const std::string& archive, const fs::path& folder,
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
     if (measuresPeak) peakGrowth = std::max(peakGrowth, playtest::PeakRssMb() - before);
+    if (const auto after = BytesWritten(); after && writtenBefore) {
+      written = std::max(written.value_or(0), *after - *writtenBefore);
+    }
     fs::remove_all(target);
   }
-  return {Median(times), peakGrowth};
+  return {Median(times), peakGrowth, written};
 }
 
 void PrintUnpacking(const std::string& what, const std::string& archive,
@@ -86,9 +119,11 @@ void PrintUnpacking(const std::string& what, const std::string& archive,
   const bool inSeconds = unpacking.medianMs >= 1000;
   Print({what, inSeconds ? unpacking.medianMs / 1000 : unpacking.medianMs, inSeconds ? " s" : " ms",
          std::nullopt,
-         fmt::format("{:.2f} MB archive; median of {}; memory peaked {:.1f} MB above the start",
-                     static_cast<double>(archive.size()) / (1 << 20), kRuns,
-                     unpacking.peakGrowthMb)});
+         fmt::format("{:.2f} MB archive; median of {}; memory peaked {:.1f} MB above the start{}",
+                     static_cast<double>(archive.size()) / (1 << 20), kRuns, unpacking.peakGrowthMb,
+                     unpacking.writtenBytes
+                         ? fmt::format("; wrote {} bytes at most", *unpacking.writtenBytes)
+                         : "")});
 }
 
 }  // namespace
@@ -127,6 +162,9 @@ void Unpacking(const Launch& launch) {
   PrintUnpacking("Unpacking 4,096 small files, traditional", traditional,
                  Unpack(traditional, folder / "traditional"));
   PrintUnpacking("Refusing 300 MB of zeros", bomb, Unpack(bomb, folder / "bomb", kPassword, true));
+  const std::string claim = ClaimingTenBytes(bomb);
+  PrintUnpacking("Refusing 300 MB of zeros that claim 10 bytes", claim,
+                 Unpack(claim, folder / "claim", kPassword, true));
   PrintUnpacking("Refusing a directory that counts 3 of 100,003 entries", lying,
                  Unpack(lying, folder / "lying", kPassword, true));
 }

@@ -1,9 +1,16 @@
 // A picture's archive. Hardly any change to an archive's bytes gets past its checksums, so an input
 // that does not begin as one is taken for the names of entries, one a line, and packed soundly.
 
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <sys/stat.h>
+
 #include "frame/util/parsing.h"
 #include "platform/formats/format_error.h"
 #include "platform/formats/zip.h"
+#include "platform/formats/zip_directory.h"
 #include "tests/platform/support/make_zip.h"
 #include "tests/platform/support/temp_folder.h"
 #include "tools/fuzz/harness.h"
@@ -13,6 +20,8 @@ namespace {
 
 constexpr std::size_t kMaxEntries = 4;
 constexpr std::size_t kMaxUnpackedBytes = 1 << 16;
+/// More than the unpacker takes, so that the listing refuses nothing that it took.
+constexpr std::size_t kMaxListedEntries = 1 << 16;
 
 Bytes Pack(std::string_view names, zip_uint16_t encryption = ZIP_EM_NONE) {
   std::vector<test::ZipEntry> entries;
@@ -27,6 +36,65 @@ platform::WriteInterceptor ConfineWritesTo(const platform::Path& folder) {
   return platform::WriteInterceptor([folder](const platform::Path& file) {
     Check(file.lexically_normal().string().starts_with(folder.string() + '/'));
   });
+}
+
+/// What the check lists, named as in the folder: the files with their sizes, and the folders.
+struct Listed {
+  std::map<platform::Path, std::uint64_t> files;
+  std::set<platform::Path> folders;
+};
+
+/// A folder is named so, or has the attributes of one: of a Unix mode or of DOS.
+bool IsFolder(const platform::zip::Entry& entry, std::string_view name) {
+  constexpr int kUnix = 3, kDos = 0;
+  constexpr std::uint32_t kDosFolder = 0x10;
+  const int system = entry.versionMadeBy >> 8;
+  return name.ends_with('/') ||
+         (system == kUnix && (entry.externalAttributes >> 16 & S_IFMT) == S_IFDIR) ||
+         (system == kDos && entry.externalAttributes & kDosFolder);
+}
+
+Listed ListedBy(const platform::zip::Layout& layout) {
+  Listed listed;
+  for (const platform::zip::Entry& entry : layout.entries) {
+    std::string name = entry.name;
+    std::ranges::replace(name, '\\', '/');
+    platform::Path path;
+    for (const std::string_view part : Split(name, '/')) {
+      if (!part.empty() && part != ".") path /= part;
+    }
+    if (IsFolder(entry, name)) {
+      if (!path.empty()) listed.folders.insert(path);
+    } else {
+      listed.files[path] = entry.size;
+    }
+    for (platform::Path up = path.parent_path(); !up.empty(); up = up.parent_path()) {
+      listed.folders.insert(up);
+    }
+  }
+  return listed;
+}
+
+/// The folder holds exactly what the check listed: each file of its size, and nothing else.
+void CheckWritten(ByteView archive, const platform::Path& folder) {
+  const Listed listed =
+      ListedBy(platform::zip::ReadLayout(archive, kMaxListedEntries, kMaxUnpackedBytes));
+  std::size_t files = 0, folders = 0;
+  for (const auto& found : std::filesystem::recursive_directory_iterator(folder)) {
+    const platform::Path name = found.path().lexically_relative(folder);
+    if (found.is_symlink()) {
+      Check(false);
+    } else if (found.is_directory()) {
+      Check(listed.folders.contains(name));
+      ++folders;
+    } else {
+      const auto file = listed.files.find(name);
+      Check(found.is_regular_file() && file != listed.files.end() &&
+            found.file_size() == file->second);
+      ++files;
+    }
+  }
+  Check(files == listed.files.size() && folders == listed.folders.size());
 }
 
 }  // namespace
@@ -62,6 +130,8 @@ void Read(ByteView input) {
   bool unpacked = false;
   Accepts<platform::FileError>([&] { unpacked = Accepts<platform::FormatError>(extract); });
   if (!unpacked) Check(is_empty(cache.path()));
+  // An archive of folders alone may leave none.
+  if (unpacked && exists(folder)) CheckWritten(archive, folder);
   for (const auto& entry : std::filesystem::directory_iterator(cache.path())) {
     Check(entry.path() == folder);
   }

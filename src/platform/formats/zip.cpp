@@ -181,21 +181,24 @@ void RequireSoundNames(const std::vector<Planned>& entries, std::span<const Path
   }
 }
 
-/// Counts what really comes out, since an archive can lie about its sizes. Reading to the very end
-/// is what checks the checksum or the authentication code, and with it the password.
-std::size_t CopyContent(archive* reader, FolderUpdate& update, std::size_t maxBytes) {
-  std::size_t copied = 0;
+/// Counts what really comes out, since an archive can lie about its sizes: an entry stops at the
+/// size that its directory entry gives, and the block that would go past it is refused before it is
+/// written. Reading to the very end is what checks the checksum or the authentication code, and
+/// with it the password.
+void CopyContent(archive* reader, FolderUpdate& update, std::uint64_t size) {
+  std::uint64_t copied = 0;
   for (;;) {
     const void* block = nullptr;
-    std::size_t size = 0;
+    std::size_t length = 0;
     la_int64_t offset = 0;
-    const int status = archive_read_data_block(reader, &block, &size, &offset);
-    if (status == ARCHIVE_EOF) return copied;
+    const int status = archive_read_data_block(reader, &block, &length, &offset);
+    if (status == ARCHIVE_EOF) break;
     Require(reader, status);
-    if (size > maxBytes - copied) Fail("it unpacks to too many bytes");
-    update.Append({static_cast<const std::uint8_t*>(block), size});
-    copied += size;
+    if (length > size - copied) Fail("an entry unpacks to more bytes than it claims");
+    update.Append({static_cast<const std::uint8_t*>(block), length});
+    copied += length;
   }
+  if (copied != size) Fail("an entry unpacks to fewer bytes than it claims");
 }
 
 }  // namespace
@@ -212,16 +215,17 @@ void ExtractZip(ByteView archive, const Path& folder, const std::string& passwor
 
   FolderUpdate update(folder);
   const Reader reader = source.Open(password);
-  std::size_t left = maxUnpackedBytes;
   archive_entry* header = nullptr;
-  for (const Planned& entry : entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Planned& entry = entries[i];
     Require(reader.get(), archive_read_next_header(reader.get(), &header));
     if (entry.folder) {
+      if (layout.entries[i].size != 0) Fail("a folder holds data");
       if (!entry.name.empty()) update.AddFolder(entry.name);
       continue;
     }
     update.AddFile(entry.name);
-    left -= CopyContent(reader.get(), update, left);
+    CopyContent(reader.get(), update, layout.entries[i].size);
   }
   update.Commit();
 }

@@ -23,6 +23,10 @@ void Write32(Bytes& bytes, std::size_t at, std::size_t value) {
   for (int i = 0; i < 4; ++i) bytes.at(at + i) = static_cast<std::uint8_t>(value >> 8 * i);
 }
 
+void Write(Bytes& bytes, std::uint64_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> 8 * i));
+}
+
 constexpr std::size_t kEndRecordBytes = 22;
 
 }  // namespace
@@ -85,6 +89,31 @@ Bytes WithCopiesOfItsFirstEntry(Bytes zip, int copies, Copies kind) {
     const std::size_t entries = Read16(zip, record + 8) + copies;
     Write32(zip, record + 8, entries | entries << 16);
   }
+  return zip;
+}
+
+Bytes WithEnd64Record(Bytes zip, int moreEntries) {
+  const std::size_t end = zip.size() - kEndRecordBytes;
+  const std::size_t entries = Read16(zip, end + 10) + moreEntries;
+  const std::size_t size = Read32(zip, end + 12), offset = Read32(zip, end + 16);
+  Bytes records;
+  // The record: its size after these 12 bytes, the versions that made it and that it needs, this
+  // disk and the directory's, the entries on it and in all, and the directory's size and offset.
+  Write(records, 0x06064b50, 4);
+  Write(records, 44, 8);
+  Write(records, 45, 2);
+  Write(records, 45, 2);
+  Write(records, 0, 8);
+  Write(records, entries, 8);
+  Write(records, entries, 8);
+  Write(records, size, 8);
+  Write(records, offset, 8);
+  // The locator: the record's disk, its place, and the number of disks.
+  Write(records, 0x07064b50, 4);
+  Write(records, 0, 4);
+  Write(records, offset + size, 8);
+  Write(records, 1, 4);
+  zip.insert(zip.begin() + end, records.begin(), records.end());
   return zip;
 }
 

@@ -41,4 +41,10 @@ enum class Copies {
 /// size takes in. The archive must have no comment.
 Bytes WithCopiesOfItsFirstEntry(Bytes zip, int copies, Copies kind);
 
+/// The archive with a 64-bit end record and its locator before its end record, as some writers give
+/// them when nothing needs them, counting `moreEntries` beyond the end record's count. The locator
+/// gives the record's place as the end record reckons, so behind a prefix that the end record
+/// leaves out, it leaves that out too. The archive must have no comment.
+Bytes WithEnd64Record(Bytes zip, int moreEntries = 0);
+
 }  // namespace tessaly::test
