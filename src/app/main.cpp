@@ -1,20 +1,8 @@
 #include "app/program/game.h"
-#include "engine/core/clock.h"
-
-namespace tessaly::app {
-namespace {
-
-int Play(const Options& options) {
-  const SystemClock clock;
-  Game game(options, clock, {});
-  game.Start();
-  return game.engine().RunUntilQuit();
-}
-
-}  // namespace
-}  // namespace tessaly::app
+#include "platform/desktop/message_box.h"
 
 int main(int argc, char** argv) {
-  return tessaly::app::RunProgram(argc, argv, "Tessaly, a colour-by-number game",
-                                  tessaly::app::Play);
+  return tessaly::app::RunGame(argc, argv, [](const std::string& title, const std::string& text) {
+    tessaly::platform::ShowErrorWindow(title, text);
+  });
 }

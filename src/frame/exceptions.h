@@ -30,8 +30,22 @@ struct NetworkException : std::runtime_error {
   NetworkException() : runtime_error("The picture's package could not be downloaded") {}
 };
 
+/// Why a picture's package could not be unpacked: what the player is told, and what is reported.
+enum class UnpackFailure {
+  /// The package is not what it should be, or the disk refused it for some other reason.
+  Damaged,
+  /// The disk has no room for what it holds.
+  DiskFull,
+};
+
 struct ZipFileException : std::runtime_error {
-  ZipFileException() : runtime_error("The picture's package could not be unpacked") {}
+  explicit ZipFileException(UnpackFailure cause = UnpackFailure::Damaged)
+      : runtime_error(cause == UnpackFailure::DiskFull
+                          ? "The picture's package could not be unpacked: the disk is full"
+                          : "The picture's package could not be unpacked"),
+        cause(cause) {}
+
+  UnpackFailure cause;
 };
 
 struct PictureMetaException : std::runtime_error {

@@ -1,8 +1,12 @@
+#include <cerrno>
+#include <system_error>
+
 #include <gmock/gmock.h>
 #include <msgpack.hpp>
 
 #include "content/pictures/picture_resource_path_helper.h"
 #include "content/requests/http_request.h"
+#include "frame/exceptions.h"
 #include "platform/formats/md5.h"
 #include "sample/packages/encoding.h"
 #include "tests/content/support/content_test.h"
@@ -211,6 +215,35 @@ TEST_F(PackageTest, AFullDiskFailsTheOpeningButNotTheNext) {
   const test::FailingWrite failure(2, "Cache/starter-1/");
   EXPECT_EQ(ErrorOfOpening(picture), "ZipFileException");
   EXPECT_EQ(ErrorOfOpening(picture), "none");
+}
+
+TEST_F(PackageTest, AFullDiskIsNamedAsTheCauseAndOtherRefusalsAreNot) {
+  const PicturePtr picture = FetchPicture();
+  const struct {
+    int code;
+    UnpackFailure cause;
+  } cases[] = {
+      {ENOSPC, UnpackFailure::DiskFull},
+      {EDQUOT, UnpackFailure::DiskFull},
+      {EACCES, UnpackFailure::Damaged},
+      {EROFS, UnpackFailure::Damaged},
+  };
+  for (const auto& refusal : cases) {
+    const std::string reason = std::generic_category().message(refusal.code);
+    SCOPED_TRACE(reason);
+    const platform::WriteInterceptor disk([&](const platform::Path& file) {
+      if (file.native().find("Cache/starter-1/") == std::string::npos) return;
+      throw platform::FileError("Cannot write " + file.string() + ": " + reason);
+    });
+    try {
+      Await(player().BuildPlayRecord(picture));
+      ADD_FAILURE() << "It opened";
+    } catch (const ZipFileException& error) {
+      EXPECT_EQ(error.cause, refusal.cause);
+      EXPECT_EQ(std::string_view(error.what()).ends_with("the disk is full"),
+                refusal.cause == UnpackFailure::DiskFull);
+    }
+  }
 }
 
 TEST_F(PackageTest, DiscardingLeavesNothingOfAnyPackageInTheWayOfTheNext) {

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include <gmock/gmock.h>
 
@@ -9,13 +11,16 @@
 #include "gameplay/flow/open_picture.h"
 #include "sample/sample_server.h"
 #include "tests/journeys/support/journey.h"
+#include "tests/platform/support/report_lines.h"
 #include "tools/playtest/colourist.h"
+#include "tools/playtest/full_disk.h"
 
 namespace tessaly::test {
 namespace {
 
 using gameplay::OpenPicture;
 using gameplay::Region;
+using ::testing::Contains;
 using ::testing::SizeIs;
 
 constexpr char kNoAds[] = R"({"standIns": {"adsAvailable": false}})";
@@ -109,6 +114,7 @@ TEST_F(Colouring, ABrokenPackageCanBeGivenUpOrTriedAgain) {
   };
 
   failOnce(kTapFirstCard);
+  EXPECT_TRUE(ShowsText("Check your connection"));
   Play("tap LoadingCancel\n wait 2");
   EXPECT_FALSE(Shows("LoadingRetry"));
   EXPECT_TRUE(Shows("Library"));
@@ -119,6 +125,27 @@ TEST_F(Colouring, ABrokenPackageCanBeGivenUpOrTriedAgain) {
   Play("tap LoadingRetry\n until PicturePrepareFinished\n paint 3");
   EXPECT_FALSE(Shows("LoadingRetry"));
   EXPECT_THAT(fills(), SizeIs(3));
+}
+
+TEST_F(Colouring, APictureThatAFullDiskCannotHoldSaysSoAndIsReportedSoOnceThereIsRoom) {
+  LaunchToLibrary(kNoAds);
+  {
+    const auto fullDisk =
+        playtest::FullDisk(options.dataDir, std::generic_category().message(ENOSPC));
+    Play(kTapFirstCard);
+    Play("until StartupFailed\n wait 1");
+    ASSERT_TRUE(Shows("LoadingRetry"));
+    EXPECT_TRUE(ShowsText("There is no room left on this device"));
+    EXPECT_FALSE(ShowsText("connection"));
+  }
+  // What the full disk did not take comes with the next report.
+  Play("tap LoadingCancel\n wait 2");
+  const std::string id = game().Fired<StartupFailed>().back().id;
+  Quit();
+  EXPECT_THAT(ReportLines(options.dataDir / "Reports/thinkingdata.jsonl"),
+              Contains(R"(photo_open_fail {"id":")" + id +
+                       R"(","reason":"The picture's package could not be unpacked: the disk is )"
+                       R"(full","network":4})"));
 }
 
 TEST_F(Colouring, HintsAndBucketsComeFromTheStockAndThenFromVideos) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "app/program/game.h"
 #include "engine/core/application.h"
 #include "frame/boot/bootstrap.h"
 #include "frame/events/events.h"
+#include "platform/files/data_folder.h"
 #include "sample/sample_server.h"
 #include "tests/journeys/support/journey.h"
 
@@ -10,6 +12,9 @@ namespace tessaly::test {
 namespace {
 
 using Names = std::vector<std::string_view>;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
 
 class StartingUp : public Journey {
  protected:
@@ -90,6 +95,46 @@ TEST_F(StartingUp, AServiceThatCannotBeCreatedEndsTheProgram) {
   RunUntil([] { return Application::Get().quitRequested(); });
   EXPECT_EQ(Application::Get().exitStatus(), 1);
   EXPECT_EQ(log.Count("The game cannot start: "), 1);
+}
+
+TEST_F(StartingUp, AStartThatCannotGoOnSaysWhyInAWindowWithTheSameExitStatus) {
+  const platform::DataFolder heldByAnotherGame(options.dataDir);
+  platform::WriteFileAtomically(folder / "file", "in the way");
+  const struct {
+    const char* what;
+    std::vector<std::string> arguments;
+    int status;
+    /// What the window says, or nothing for none.
+    std::vector<std::string> told;
+  } cases[] = {
+      {"another game",
+       {"--data-dir", options.dataDir},
+       1,
+       {"Tessaly is open already", "is in use by another game"}},
+      {"a file in the way",
+       {"--data-dir", folder / "file/data"},
+       1,
+       {"can't keep your pictures", "cannot be created: Not a directory"}},
+      {"a bad option, which whoever wrote it reads", {"--bogus"}, 2, {}},
+  };
+  for (const auto& start : cases) {
+    SCOPED_TRACE(start.what);
+    std::vector<const char*> argv = {"tessaly"};
+    for (const std::string& argument : start.arguments) argv.push_back(argument.c_str());
+    std::vector<std::pair<std::string, std::string>> windows;
+    const int status = app::RunGame(static_cast<int>(argv.size()), argv.data(),
+                                    [&](const std::string& title, const std::string& message) {
+                                      windows.emplace_back(title, message);
+                                    });
+    EXPECT_EQ(status, start.status);
+    if (start.told.empty()) {
+      EXPECT_THAT(windows, IsEmpty());
+      continue;
+    }
+    ASSERT_THAT(windows, SizeIs(1));
+    EXPECT_EQ(windows[0].first, "Tessaly can't start");
+    for (const std::string& words : start.told) EXPECT_THAT(windows[0].second, HasSubstr(words));
+  }
 }
 
 TEST_F(StartingUp, TheBackKeyQuitsOnlyWhenPressedTwiceWithinThreeSeconds) {

@@ -1,7 +1,12 @@
 #include <cmath>
+#include <csignal>
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "platform/services/push_inbox.h"
 #include "platform/services/report_file.h"
@@ -54,19 +59,157 @@ TEST_F(ReportFileTest, AFullFileMovesAsideAndOnlyOneOldFileIsKept) {
   EXPECT_THAT(ReportLines(temp / "a.jsonl"), ElementsAre("5"));
 }
 
-TEST_F(ReportFileTest, WarnsOnceWhileItCannotWriteAndThenRecovers) {
+TEST_F(ReportFileTest, WarnsOnceWhileItCannotWriteAndThenWritesWhatItHeld) {
   platform::CreateFolder(temp / "a.jsonl");
   ReportFile reports(temp / "a.jsonl");
-  for (const char* name : {"lost", "lost too"}) {
+  for (const char* name : {"held", "held too"}) {
     reports.Track(name, {});
     RunUntilIdle();
   }
-  EXPECT_EQ(log.Count("Reports are lost"), 1);
+  EXPECT_EQ(log.Count("Reports are kept in memory"), 1);
 
   std::filesystem::remove(temp / "a.jsonl");
   reports.Track("kept", {});
   RunUntilIdle();
-  EXPECT_THAT(ReportLines(temp / "a.jsonl"), ElementsAre("kept"));
+  EXPECT_THAT(ReportLines(temp / "a.jsonl"), ElementsAre("held", "held too", "kept"));
+}
+
+/// The names of the reports in a file, which must be whole lines of JSON, each ended.
+std::vector<std::string> WholeLines(const std::filesystem::path& file) {
+  const std::string text = platform::ReadTextFile(file).value_or("");
+  EXPECT_TRUE(text.empty() || text.ends_with('\n')) << text.substr(text.rfind('\n') + 1);
+  std::vector<std::string> names;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    try {
+      names.push_back(nlohmann::json::parse(line).at("event").get<std::string>());
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what() << " in " << line;
+    }
+  }
+  return names;
+}
+
+/// Leaves the file, and every other, no room beyond a size, as a full disk would: the write that
+/// crosses it is cut short, and the next one fails.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : _signal(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &_before);
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &_before);
+    std::signal(SIGXFSZ, _signal);
+  }
+
+ private:
+  rlimit _before{};
+  void (*_signal)(int);
+};
+
+TEST_F(ReportFileTest, ADiskThatFillsGetsWholeLinesAndTheRestInOrderOnceThereIsRoom) {
+  const std::filesystem::path file = temp / "a.jsonl";
+  struct FillingDisk {
+    const char* name;
+    std::function<std::shared_ptr<void>()> fill;
+  };
+  const FillingDisk disks[] = {
+      {"a disk that takes no write",
+       [&] {
+         return std::make_shared<platform::WriteInterceptor>([&](const platform::Path& path) {
+           if (path == file) throw platform::FileError("Cannot write: no space left on device");
+         });
+       }},
+      {"a disk that takes part of a write",
+       [&] {
+         // Not a whole number of lines, so that a write is cut in the middle of one.
+         return std::make_shared<FileSizeLimit>(file_size(file) + 45);
+       }},
+  };
+  for (const FillingDisk& disk : disks) {
+    SCOPED_TRACE(disk.name);
+    std::filesystem::remove(file);
+    std::vector<std::string> sent;
+    const auto send = [&](ReportFile& reports, const std::string& name) {
+      reports.Track(sent.emplace_back(name), {});
+    };
+    ReportFile reports(file);
+    send(reports, "before");
+    RunUntilIdle();
+    {
+      const auto full = disk.fill();
+      for (int i = 0; i < 20; ++i) {
+        send(reports, "during " + std::to_string(i));
+        if (i % 5 == 0) RunUntilIdle();
+      }
+      RunUntilIdle();
+      const std::vector<std::string> written = WholeLines(file);
+      EXPECT_LT(written.size(), sent.size());
+      EXPECT_TRUE(std::equal(written.begin(), written.end(), sent.begin()));
+    }
+    send(reports, "after");
+    RunUntilIdle();
+    EXPECT_EQ(WholeLines(file), sent);
+  }
+  EXPECT_EQ(log.Count("Reports are kept in memory"), 2);
+}
+
+TEST_F(ReportFileTest, BeyondItsBoundTheNewestReportsAreDroppedWithOneWarning) {
+  const std::filesystem::path file = temp / "a.jsonl";
+  const std::string pad(1000, 'x');
+  std::vector<std::string> sent;
+  {
+    ReportFile reports(file);
+    {
+      const platform::WriteInterceptor full([&](const platform::Path& path) {
+        if (path == file) throw platform::FileError("Cannot write: no space left on device");
+      });
+      for (int i = 0; sent.size() * pad.size() < 2 * ReportFile::kMaxHeldBytes; ++i) {
+        reports.Track(sent.emplace_back(std::to_string(i)), {{"pad", pad}});
+      }
+      RunUntilIdle();
+    }
+    reports.Track("after", {});
+    RunUntilIdle();
+  }
+  const std::vector<std::string> written = WholeLines(file);
+  ASSERT_GT(written.size(), 1u);
+  EXPECT_EQ(written.back(), "after");
+  const auto held = static_cast<std::ptrdiff_t>(written.size() - 1);
+  EXPECT_NEAR(static_cast<double>(held), ReportFile::kMaxHeldBytes / (pad.size() + 40.0), 20);
+  EXPECT_TRUE(std::equal(written.begin(), written.end() - 1, sent.begin()));
+  EXPECT_EQ(log.Count("reports were lost while the disk took none"), 1);
+  EXPECT_TRUE(log.Contains(std::to_string(sent.size() - held) + " reports were lost"));
+}
+
+TEST_F(ReportFileTest, ALineThatAKilledGameLeftTornIsCutOffBeforeTheNextIsWritten) {
+  const std::filesystem::path file = temp / "a.jsonl";
+  const struct {
+    const char* left;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {R"({"event":"whole","params":{}})"
+       "\n"
+       R"({"event":"to)",
+       {"whole", "next"}},
+      {R"({"event":"to)", {"next"}},
+      {R"({"event":"whole","params":{}})"
+       "\n",
+       {"whole", "next"}},
+  };
+  for (const auto& torn : cases) {
+    SCOPED_TRACE(torn.left);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << torn.left;
+    {
+      ReportFile reports(file);
+      reports.Track("next", {});
+    }
+    EXPECT_EQ(WholeLines(file), torn.kept);
+  }
 }
 
 using PushInboxTest = PlatformTest;

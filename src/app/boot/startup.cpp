@@ -165,12 +165,19 @@ Task<> LoadAndOpen(Booter& booter, float splashStart) {
   booter.openingView().Hide();
 }
 
+struct StartFailureOfRun {
+  std::exception_ptr error;
+};
+
 }  // namespace
 
 void GiveUpStarting(const std::exception& error) {
   Log::Error("The game cannot start: {}", error.what());
+  PerRun<StartFailureOfRun>().error = std::current_exception();
   Application::Get().Quit(EXIT_FAILURE);
 }
+
+std::exception_ptr StartFailure() { return PerRun<StartFailureOfRun>().error; }
 
 Task<> StartUp(Booter& booter) {
   if (!Bootstrap::initState().Start()) co_return;

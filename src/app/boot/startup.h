@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include "engine/async/task.h"
 
 namespace tessaly::app {
@@ -14,7 +16,12 @@ class Booter;
 /// with a toast over it, and the task fails with an `InitializeException`.
 Task<> StartUp(Booter& booter);
 
-/// Ends the program with one line about the error, and a status that says it failed.
+/// Ends the program with one line about the error, and a status that says it failed. Call it where
+/// the error is caught: it is kept for `StartFailure`.
 void GiveUpStarting(const std::exception& error);
+
+/// What made this run give up starting, if anything did, for the program to tell the player once
+/// the run is over.
+std::exception_ptr StartFailure();
 
 }  // namespace tessaly::app

@@ -1,5 +1,6 @@
 #include "app/program/game.h"
 
+#include "app/boot/startup.h"
 #include "app/scene/scenes.h"
 #include "engine/core/clock.h"
 #include "sample/sample_server.h"
@@ -45,5 +46,17 @@ Game::Game(const Options& options, const Clock& clock, const Surroundings& surro
 Game::~Game() = default;
 
 void Game::Start() { BuildFirstScene(); }
+
+int RunGame(int argc, const char* const* argv, const FailureWindow& window) {
+  const auto play = [](const Options& options) {
+    const SystemClock clock;
+    Game game(options, clock, {});
+    game.Start();
+    const int status = game.engine().RunUntilQuit();
+    if (const std::exception_ptr failure = StartFailure()) std::rethrow_exception(failure);
+    return status;
+  };
+  return RunProgram(argc, argv, "Tessaly, a colour-by-number game", play, window);
+}
 
 }  // namespace tessaly::app

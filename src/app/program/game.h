@@ -38,4 +38,8 @@ class Game {
   Engine _engine;
 };
 
+/// The program `tessaly`: the game in a window of its own on the real clock, until it quits. What
+/// keeps it from starting goes to standard error and to `window` (`RunProgram`).
+int RunGame(int argc, const char* const* argv, const FailureWindow& window);
+
 }  // namespace tessaly::app

@@ -1,12 +1,17 @@
 #include "app/program/options.h"
 
 #include <charconv>
+#include <tuple>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/scope_guard.h"
 #include "platform/desktop/stderr_log.h"
+#include "platform/files/data_folder.h"
 #include "platform/settings/settings.h"
+#include "platform/text/localization.h"
 
 namespace tessaly::app {
 namespace {
@@ -59,10 +64,27 @@ void Declare(CLI::App& commandLine, Options& options) {
   });
 }
 
+/// What the window says of a start that cannot go on: what the player can do, then the line.
+std::pair<std::string, std::string> FailureWords(const std::exception& error) {
+  const auto advice = [&error] {
+    if (dynamic_cast<const platform::DataFolderInUse*>(&error)) return "Startup/Failed/InUse";
+    if (dynamic_cast<const platform::FileError*>(&error)) return "Startup/Failed/CannotWrite";
+    return "Startup/Failed/Other";
+  }();
+  try {
+    const platform::Localization texts;
+    return {texts.Translate("Startup/Failed/Title"),
+            fmt::format("{}\n\n{}", texts.Translate(advice), error.what())};
+  } catch (const std::exception&) {
+    // Without its texts the game is damaged; the line is still worth showing.
+    return {"Tessaly", error.what()};
+  }
+}
+
 }  // namespace
 
 int RunProgram(int argc, const char* const* argv, const std::string& description,
-               const std::function<int(const Options&)>& run) {
+               const std::function<int(const Options&)>& run, const FailureWindow& window) {
   const auto fail = [argv](const std::exception& error, int status) {
     fmt::print(stderr, "{}: {}\n", std::filesystem::path(argv[0]).filename().string(),
                error.what());
@@ -71,6 +93,9 @@ int RunProgram(int argc, const char* const* argv, const std::string& description
 
   Options options;
   CLI::App commandLine(description);
+  // The log goes back to where it went, for a test that runs the program in its own process.
+  const std::shared_ptr<LogHandler> before = Log::handler();
+  const ScopeGuard restoreLog([&before] { Log::SetHandler(before); });
   try {
     Declare(commandLine, options);
     commandLine.parse(argc, argv);
@@ -83,7 +108,9 @@ int RunProgram(int argc, const char* const* argv, const std::string& description
   } catch (const platform::SettingsError& error) {
     return fail(error, kBadUsage);
   } catch (const std::exception& error) {
-    return fail(error, kFailed);
+    const int status = fail(error, kFailed);
+    if (window) std::apply(window, FailureWords(error));
+    return status;
   }
 }
 

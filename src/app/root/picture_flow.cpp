@@ -14,10 +14,12 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "frame/events/events.h"
+#include "frame/exceptions.h"
 #include "frame/framework.h"
 #include "frame/util/utils.h"
 #include "gameplay/flow/picture_gameplay_controller.h"
 #include "gameplay/flow/picture_gameplay_view.h"
+#include "shell/loading/loading_failed_popup.h"
 #include "shell/loading/loading_view_new.h"
 #include "shell/mesh/loading_image_replicator.h"
 #include "shell/popups/touch_block.h"
@@ -181,8 +183,13 @@ Task<> PictureFlow::PrepareBehindLoadingScreen() {
 Task<> PictureFlow::LoadLevel() {
   _notDeepLinkJump = true;
   std::string reason;
+  auto cause = shell::LoadingFailure::Cause::Connection;
   try {
     co_return co_await StartPicture();
+  } catch (const ZipFileException& error) {
+    Log::Exception(error);
+    reason = error.what();
+    if (error.cause == UnpackFailure::DiskFull) cause = shell::LoadingFailure::Cause::DiskFull;
   } catch (const std::exception& error) {
     Log::Exception(error);
     reason = error.what();
@@ -190,7 +197,8 @@ Task<> PictureFlow::LoadLevel() {
 
   co_await Delay(kFailureDelaySeconds);
   content::PictureData& picture = *_cachedEnterGameMessage->level;
-  Popups().PushType(PopupType::LoadingFailed, ThumbnailOf(picture));
+  Popups().PushType(PopupType::LoadingFailed,
+                    shell::LoadingFailure{.thumbnail = ThumbnailOf(picture), .cause = cause});
   Fire(StartupFailed{.position = "start_pic", .reason = reason, .id = picture.id});
   _notDeepLinkJump = false;
 }

@@ -59,7 +59,9 @@ Task<> Unpack(PicturePtr picture, Bytes archive) {
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
     Log::Info("Corrupted resource package !");
-    throw ZipFileException();
+    const auto* refused = dynamic_cast<const platform::FileError*>(&error);
+    throw ZipFileException(refused && refused->diskFull() ? UnpackFailure::DiskFull
+                                                          : UnpackFailure::Damaged);
   }
   picture->Time_UnZip = stopwatch.elapsedMilliseconds();
 }

@@ -36,7 +36,8 @@ DataFolder::DataFolder(const Path& path) {
 
   if (flock(_lock.number(), LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK) Fail(_path, "cannot be locked");
-    throw FileError(fmt::format("The data folder {} is in use by another game", _path.string()));
+    throw DataFolderInUse(
+        fmt::format("The data folder {} is in use by another game", _path.string()));
   }
   SweepDrafts(_path, kFolderDepth);
 }

@@ -5,6 +5,12 @@
 
 namespace tessaly::platform {
 
+/// The data folder is held by a game that is running already.
+class DataFolderInUse : public FileError {
+ public:
+  using FileError::FileError;
+};
+
 /// The folder that holds everything the game keeps. Having one means that it exists, can be written
 /// and is not in use by another game. The lock goes with this object, or with the process.
 /// Taking it clears away what a game that was killed left half written.
@@ -13,7 +19,8 @@ class DataFolder {
   /// $XDG_DATA_HOME/tessaly.
   static Path DefaultPath();
 
-  /// Throws `FileError` with a line that is fit to show to the user.
+  /// Throws `FileError` with a line that is fit to show to the user: `DataFolderInUse` if another
+  /// game holds it.
   explicit DataFolder(const Path& path);
 
   /// Absolute, with no slash at the end.

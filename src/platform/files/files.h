@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/bitmap.h"
 
@@ -23,10 +27,19 @@ inline std::string_view AsText(ByteView bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-/// The message names the file and says why, in one line.
+/// The message names the file and says why, in one line. Where the system gave the reason, the
+/// line ends with the system's words for it ("Cannot write F: No space left on device").
 class FileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+
+  /// Whether the reason is that the disk, or the user's share of it, has no room left.
+  bool diskFull() const {
+    const std::string_view line = what();
+    return std::ranges::any_of(std::array{ENOSPC, EDQUOT}, [line](int code) {
+      return line.find(": " + std::generic_category().message(code)) != line.npos;
+    });
+  }
 };
 
 /// The whole file, or nothing if there is none. Throws `FileError` if there is one that cannot be

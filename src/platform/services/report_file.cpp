@@ -1,19 +1,31 @@
 #include "platform/services/report_file.h"
 
-#include <fstream>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <deque>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/async/scheduler.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "platform/files/descriptor.h"
 
 namespace tessaly::platform {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+/// How much of the end of a file is read at a time, looking for its last whole line.
+constexpr std::size_t kTailChunkBytes = 4096;
 
 struct Event {
   std::string name;
@@ -48,7 +60,8 @@ std::string LineOf(const Entry& entry) {
 
 }  // namespace
 
-/// The queue and the file, shared with the pool jobs that empty the one into the other.
+/// The queue, the lines held back and the file, shared with the pool jobs that empty the one into
+/// the other.
 class ReportFile::Writer : public std::enable_shared_from_this<Writer> {
  public:
   Writer(Path file, std::uintmax_t limitBytes) : _file(std::move(file)), _limitBytes(limitBytes) {}
@@ -62,15 +75,27 @@ class ReportFile::Writer : public std::enable_shared_from_this<Writer> {
 
   void Flush() {
     const std::scoped_lock lock(_fileMutex);
+    for (const Entry& entry : TakeQueue()) Hold(entry);
+    if (_held.empty()) return;
     try {
-      std::string lines;
-      for (const Entry& entry : TakeQueue()) lines += LineOf(entry);
-      if (lines.empty()) return;
-      Append(lines);
-      _failing = false;
-    } catch (const std::exception& error) {
-      if (!std::exchange(_failing, true)) Log::Warning("Reports are lost: {}", error.what());
+      WriteHeld();
+    } catch (const FileError& error) {
+      if (!std::exchange(_failing, true)) {
+        Log::Warning("Reports are kept in memory until they can be written: {}", error.what());
+      }
+      return;
     }
+    if (std::exchange(_failing, false) && _dropped > 0) {
+      Log::Warning("{} reports were lost while the disk took none", std::exchange(_dropped, 0));
+    }
+  }
+
+  /// What a last flush could not write.
+  void GiveUp() {
+    const std::scoped_lock lock(_fileMutex);
+    if (_held.empty()) return;
+    Log::Warning("{} reports are lost as the game quits: the disk takes none",
+                 _held.size() + _dropped);
   }
 
  private:
@@ -79,14 +104,112 @@ class ReportFile::Writer : public std::enable_shared_from_this<Writer> {
     return std::exchange(_queue, {});
   }
 
-  void Append(const std::string& lines) const {
-    CreateFolder(_file.parent_path());
-    if (is_regular_file(_file) && file_size(_file) >= _limitBytes) {
-      rename(_file, Path(_file).replace_extension(".1" + _file.extension().string()));
+  void Hold(const Entry& entry) {
+    std::string line;
+    try {
+      line = LineOf(entry);
+    } catch (const std::exception& error) {
+      Log::Warning("A report is not valid JSON: {}", error.what());
+      return;
     }
+    if (_heldBytes + line.size() > kMaxHeldBytes) {
+      ++_dropped;
+      return;
+    }
+    _heldBytes += line.size();
+    _held.push_back(std::move(line));
+  }
+
+  /// Appends the held lines in one write. Whatever did not fit is cut off after the last whole
+  /// line and stays held; throws `FileError` then.
+  void WriteHeld() {
+    CreateFolder(_file.parent_path());
+    if (!_tailIsWhole) CutTornTail();
+    RotateIfFull();
     InterceptWrite(_file);
-    std::ofstream stream(_file, std::ios::app | std::ios::binary);
-    if (!(stream << lines << std::flush)) throw FileError("Cannot write " + _file.string());
+
+    const Descriptor file(open(_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    struct stat status{};
+    if (!file || fstat(file.number(), &status) != 0) Fail("write");
+    std::string lines;
+    lines.reserve(_heldBytes);
+    for (const std::string& line : _held) lines += line;
+
+    const ssize_t written = WriteOnce(file, lines);
+    const int reason = errno;
+    if (written == static_cast<ssize_t>(lines.size())) {
+      _held.clear();
+      _heldBytes = 0;
+      return;
+    }
+    const std::size_t whole =
+        written > 0 ? lines.rfind('\n', static_cast<std::size_t>(written) - 1) + 1 : 0;
+    if (written > 0 && ftruncate(file.number(), status.st_size + static_cast<off_t>(whole)) != 0) {
+      _tailIsWhole = false;
+    }
+    for (std::size_t done = 0; done < whole; _held.pop_front()) {
+      done += _held.front().size();
+      _heldBytes -= _held.front().size();
+    }
+    if (written < 0) {
+      errno = reason;
+      Fail("write");
+    }
+    throw FileError(fmt::format("Cannot write {}: only {} of {} bytes fit", _file.string(), written,
+                                lines.size()));
+  }
+
+  static ssize_t WriteOnce(const Descriptor& file, std::string_view lines) {
+    for (;;) {
+      const ssize_t written = write(file.number(), lines.data(), lines.size());
+      if (written >= 0 || errno != EINTR) return written;
+    }
+  }
+
+  /// A game killed in the middle of a write may have left part of a line at the end.
+  void CutTornTail() {
+    const Descriptor file(open(_file.c_str(), O_RDWR | O_CLOEXEC));
+    if (!file) {
+      if (errno != ENOENT) Fail("read");
+      _tailIsWhole = true;
+      return;
+    }
+    struct stat status{};
+    if (fstat(file.number(), &status) != 0) Fail("read");
+    off_t end = status.st_size;
+    std::array<char, kTailChunkBytes> chunk{};
+    while (end > 0) {
+      const off_t start = std::max<off_t>(0, end - static_cast<off_t>(chunk.size()));
+      const ssize_t got = pread(file.number(), chunk.data(), end - start, start);
+      if (got != end - start) Fail("read");
+      const std::string_view text(chunk.data(), static_cast<std::size_t>(got));
+      if (const auto newline = text.rfind('\n'); newline != text.npos) {
+        end = start + static_cast<off_t>(newline) + 1;
+        break;
+      }
+      end = start;
+    }
+    if (end != status.st_size) {
+      InterceptWrite(_file);
+      if (ftruncate(file.number(), end) != 0) Fail("write");
+      Log::Warning("A report that was cut off as a game ended is dropped from {}", _file.string());
+    }
+    _tailIsWhole = true;
+  }
+
+  void RotateIfFull() const {
+    std::error_code error;
+    const auto size = file_size(_file, error);
+    if (error || size < _limitBytes) return;
+    rename(_file, Path(_file).replace_extension(".1" + _file.extension().string()), error);
+    if (error) {
+      throw FileError(fmt::format("Cannot move {} aside: {}", _file.string(), error.message()));
+    }
+  }
+
+  [[noreturn]] void Fail(std::string_view action) const {
+    throw FileError(fmt::format("Cannot {} {}: {}", action, _file.string(),
+                                std::generic_category().message(errno)));
   }
 
   const Path _file;
@@ -94,15 +217,25 @@ class ReportFile::Writer : public std::enable_shared_from_this<Writer> {
 
   std::mutex _queueMutex;
   std::vector<Entry> _queue;
-  /// Held from taking the queue to writing it, which keeps the lines in order.
+
+  /// Held from taking the queue to writing it, which keeps the lines in order. It guards the rest.
   std::mutex _fileMutex;
+  std::deque<std::string> _held;
+  std::size_t _heldBytes = 0;
+  /// Reports that did not fit beside those held.
+  std::size_t _dropped = 0;
   bool _failing = false;
+  /// Until it has been looked at, and after a torn line could not be taken out.
+  bool _tailIsWhole = false;
 };
 
 ReportFile::ReportFile(Path file, std::uintmax_t limitBytes)
     : _writer(std::make_shared<Writer>(std::move(file), limitBytes)) {}
 
-ReportFile::~ReportFile() { _writer->Flush(); }
+ReportFile::~ReportFile() {
+  _writer->Flush();
+  _writer->GiveUp();
+}
 
 void ReportFile::Track(const std::string& event, const ReportParams& params) {
   _writer->Enqueue(Event{event, params});

@@ -46,19 +46,20 @@ LoadingFailedLayout LoadingFailedLayout::Build(Node& root) {
   ThumbnailFrame& image = AddThumbnail(card, ui::At(Anchor::kTop, {0, -56}, {340, 340}));
   const ui::Placement corner = ui::At(Anchor::kBottomRight, {48, -44}, {92, 92});
   Node& badge = ui::Circle(image.node(), "Badge", corner, theme::kAccent).node();
-  ui::Icon(badge, "Icon", ui::Centered({52, 52}), "cloud_off", theme::kWhite);
+  Text& icon = ui::Icon(badge, "Icon", ui::Centered({52, 52}), "cloud_off", theme::kWhite);
 
   ui::Label(card, "Title", ui::Top(448, 54, 40), ui::Term("Popups/LoadingFailed/Title"),
             theme::kTitle);
-  ui::Label(card, "Message", ui::Top(510, 80, 70), ui::Term("Popups/LoadingFailed/Message"),
-            theme::kBody.Tinted(theme::kInkSoft).Wrapped());
+  Text& message =
+      ui::Label(card, "Message", ui::Top(510, 80, 70), ui::Term("Popups/LoadingFailed/Message"),
+                theme::kBody.Tinted(theme::kInkSoft).Wrapped());
 
   const auto buttonAt = [](float y) { return ui::At(Anchor::kBottom, {0, y}, theme::kButtonSize); };
   const ui::Button retry = ui::PrimaryButton(card, "LoadingRetry", buttonAt(164),
                                              ui::Term("Popups/LoadingFailed/Retry"), {}, "refresh");
   const ui::Button cancel = ui::SecondaryButton(card, "LoadingCancel", buttonAt(48),
                                                 ui::Term("Popups/LoadingFailed/Cancel"));
-  return {dialog.group, image, retry.node, cancel.node};
+  return {dialog.group, image, icon, *message.node().Get<Localize>(), retry.node, cancel.node};
 }
 
 }  // namespace tessaly::shell

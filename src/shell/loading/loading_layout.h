@@ -5,6 +5,7 @@
 #include "engine/scene/canvas_group.h"
 #include "engine/ui/text.h"
 #include "shell/loading/thumbnail_frame.h"
+#include "shell/theme/localize.h"
 
 namespace tessaly::shell {
 
@@ -34,6 +35,9 @@ struct LoadingLayout {
 struct LoadingFailedLayout {
   CanvasGroup& group;
   ThumbnailFrame& image;
+  /// The badge on the picture, and the words below the title, which say what went wrong.
+  Text& icon;
+  Localize& message;
   Node& retry;
   Node& cancel;
 
