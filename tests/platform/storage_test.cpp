@@ -417,6 +417,12 @@ const StoreState kStoreStates[] = {
      true, true},
 };
 
+/// Short, so that the rows retry often; the rows wait for what is stored, never for a time.
+constexpr PreferenceTiming kQuickly{.busyTimeout = std::chrono::milliseconds(10),
+                                    .retryInterval = std::chrono::milliseconds(1)};
+/// Only a bound for a failure: a row that works takes a few milliseconds.
+constexpr std::chrono::minutes kPatience(1);
+
 TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUntilAWriteSucceeds) {
   for (const auto& [state, make, logHoldsMore, setAside] : kStoreStates) {
     SCOPED_TRACE(state);
@@ -432,7 +438,7 @@ TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUnti
     std::optional<Preferences> store;
     {
       const WriteInterceptor fullDisk(RefuseEveryWrite);
-      store.emplace(file);
+      store.emplace(file, kQuickly);
       EXPECT_EQ(Seen(*store, held), held);
       store->SetInt("count", store->GetInt("count") + 1);
       store->SetString("text", std::string(5000, 'n'));
@@ -442,6 +448,14 @@ TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUnti
       EXPECT_EQ(ReadBySqlite(file), setAside ? StoredPreferences{} : committed)
           << "Nothing can be written";
     }
+    ASSERT_TRUE(store->AwaitStored(kPatience)) << "Stored once there is room, with no more writes";
+    EXPECT_EQ(ReadBySqlite(file), [&] {
+      StoredPreferences written = held;
+      written["count"] = std::to_string(count + 1);
+      written["text"] = std::string(5000, 'n');
+      written.erase("gone");
+      return written;
+    }());
     store->SetString("text", "new");
     store.reset();
 
@@ -506,12 +520,6 @@ const Holder kHolders[] = {
     {"a connection that has read once, for the whole run", "SELECT count(*) FROM preferences",
      nullptr, true, false},
 };
-
-/// Short, so that the rows retry often; the rows wait for what is stored, never for a time.
-constexpr PreferenceTiming kQuickly{.busyTimeout = std::chrono::milliseconds(10),
-                                    .retryInterval = std::chrono::milliseconds(1)};
-/// Only a bound for a failure: a row that works takes a few milliseconds.
-constexpr std::chrono::minutes kPatience(1);
 
 TEST(Preferences, WhileAnotherProgramHoldsThemTheyAreReadBesideItAndNothingStoredGoesBack) {
   for (const auto& [holder, takes, commits, readable, letsGoDuringTheRun] : kHolders) {

@@ -437,6 +437,9 @@ void Preferences::Retry() {
       }
     } catch (const FileError& error) {
       Failed(error, kKept);
+    } catch (const std::exception& error) {
+      // Nothing may end the thread but the store's end.
+      Log::Error("The preferences could not be written: {}", error.what());
     }
   }
 }
