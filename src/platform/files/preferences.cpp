@@ -179,9 +179,7 @@ struct Preferences::Opened {
 namespace {
 
 constexpr char kKept[] = "Changes are kept in memory until they can be written";
-constexpr char kHeld[] =
-    "Another program holds them. They are read as it reads them, and changes are kept in memory "
-    "until it lets go";
+constexpr char kHeld[] = "Another program holds them. Changes are kept in memory until it lets go";
 
 template <class Value>
 std::optional<double> NumberIn(const Value* value) {
