@@ -240,7 +240,9 @@ Preferences::Preferences(const Path& file, PreferenceTiming timing) : _file(file
   if (!AllStored()) KeepTrying();
 }
 
-Preferences::~Preferences() {
+// Joining throws only for a thread that is not joinable, which is checked first; what else could
+// throw here is a failed allocation, which ends the game anyway.
+Preferences::~Preferences() {  // NOLINT(bugprone-exception-escape)
   {
     const std::lock_guard lock(_mutex);
     _quitting = true;
