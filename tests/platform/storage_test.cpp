@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "platform/device/desktop_device.h"
 #include "platform/files/folder_update.h"
 #include "platform/files/intercepted_vfs.h"
 #include "platform/platform.h"
@@ -416,6 +417,12 @@ const StoreState kStoreStates[] = {
      true, true},
 };
 
+/// Short, so that the rows retry often; the rows wait for what is stored, never for a time.
+constexpr PreferenceTiming kQuickly{.busyTimeout = std::chrono::milliseconds(10),
+                                    .retryInterval = std::chrono::milliseconds(1)};
+/// Only a bound for a failure: a row that works takes a few milliseconds.
+constexpr std::chrono::minutes kPatience(1);
+
 TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUntilAWriteSucceeds) {
   for (const auto& [state, make, logHoldsMore, setAside] : kStoreStates) {
     SCOPED_TRACE(state);
@@ -431,7 +438,7 @@ TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUnti
     std::optional<Preferences> store;
     {
       const WriteInterceptor fullDisk(RefuseEveryWrite);
-      store.emplace(file);
+      store.emplace(file, kQuickly);
       EXPECT_EQ(Seen(*store, held), held);
       store->SetInt("count", store->GetInt("count") + 1);
       store->SetString("text", std::string(5000, 'n'));
@@ -441,6 +448,14 @@ TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUnti
       EXPECT_EQ(ReadBySqlite(file), setAside ? StoredPreferences{} : committed)
           << "Nothing can be written";
     }
+    ASSERT_TRUE(store->AwaitStored(kPatience)) << "Stored once there is room, with no more writes";
+    EXPECT_EQ(ReadBySqlite(file), [&] {
+      StoredPreferences written = held;
+      written["count"] = std::to_string(count + 1);
+      written["text"] = std::string(5000, 'n');
+      written.erase("gone");
+      return written;
+    }());
     store->SetString("text", "new");
     store.reset();
 
@@ -479,6 +494,81 @@ TEST(Preferences, WhatStillWaitsAtQuitIsTriedOnceMoreAndWhatIsLostIsNamedWithout
     EXPECT_EQ(ReadBySqlite(file), stored);
     EXPECT_EQ(log.Contains("lost as the game quits: count, words"), !roomComesBack);
     EXPECT_FALSE(log.Contains("private words"));
+  }
+}
+
+/// Another program that holds the store as the game starts.
+struct Holder {
+  const char* name;
+  /// What it runs at once. It keeps the locks that these take.
+  const char* takes;
+  /// What it commits before it lets go, or null.
+  const char* commits;
+  /// The game can read the store beside it.
+  bool readable;
+  /// It lets go while the game runs, rather than after the game has quit.
+  bool letsGoDuringTheRun;
+};
+
+const Holder kHolders[] = {
+    {"a connection that has read once", "SELECT count(*) FROM preferences", nullptr, true, true},
+    {"a write transaction that adds to a count",
+     "BEGIN IMMEDIATE; UPDATE preferences SET value = value + 5 WHERE key = 'count'", "COMMIT",
+     true, true},
+    {"a connection that locks the file for itself",
+     "PRAGMA locking_mode = EXCLUSIVE; SELECT count(*) FROM preferences", nullptr, false, true},
+    {"a connection that has read once, for the whole run", "SELECT count(*) FROM preferences",
+     nullptr, true, false},
+};
+
+TEST(Preferences, WhileAnotherProgramHoldsThemTheyAreReadBesideItAndNothingStoredGoesBack) {
+  for (const auto& [holder, takes, commits, readable, letsGoDuringTheRun] : kHolders) {
+    SCOPED_TRACE(holder);
+    const TempFolder temp;
+    const test::LogCapture log;
+    const Path file = temp / "store";
+    Begin(file);
+    Preferences(file).SetString("DEVICE_ID", "stored device", KeyKind::Identifier);
+    const StoredPreferences held = ReadBySqlite(file).value();
+    test::SqliteHolder other(file, takes);
+
+    std::optional<Preferences> store(std::in_place, file, kQuickly);
+    const StoredPreferences seen = readable ? held : StoredPreferences{};
+    EXPECT_EQ(Seen(*store, held), seen);
+    {
+      // What a run does: a device that needs its id, a count, a choice and a deletion.
+      const DesktopDevice device(*store);
+      store->SetInt("count", store->GetInt("count") + 1, KeyKind::Counter);
+      store->SetString("text", "mine");
+      store->DeleteKey("gone");
+      EXPECT_EQ(ReadBySqlite(file), held) << "Nothing can be written while it is held";
+
+      StoredPreferences expected = held;
+      if (letsGoDuringTheRun) {
+        if (commits) other.Run(commits);
+        other.LetGo();
+        ASSERT_TRUE(store->AwaitStored(kPatience));
+        expected["count"] = std::to_string(std::stoi(held.at("count")) + (commits ? 6 : 1));
+        expected["text"] = "mine";
+        expected.erase("gone");
+        EXPECT_EQ(device.facts().deviceId, "stored device") << "The stored identity is used";
+      }
+      if (!letsGoDuringTheRun) {
+        store.reset();
+        EXPECT_TRUE(log.Contains("lost as the game quits: count, gone, text"));
+        other.LetGo();
+        store.emplace(file);
+      }
+      EXPECT_EQ(ReadBySqlite(file), expected);
+      // A change on top.
+      store->SetInt("count", store->GetInt("count") + 1, KeyKind::Counter);
+      store.reset();
+      expected["count"] = std::to_string(std::stoi(expected.at("count")) + 1);
+      EXPECT_EQ(ReadBySqlite(file), expected);
+    }
+    EXPECT_FALSE(exists(Path(file.string() + ".damaged"))) << "Busy is no damage";
+    EXPECT_TRUE(log.Contains("Another program holds them"));
+    EXPECT_EQ(log.Contains("The preferences are written again"), letsGoDuringTheRun);
   }
 }
 

@@ -21,5 +21,6 @@ void Opening(const Launch& launch);
 void Colouring(const Launch& launch);
 void Memory(const Launch& launch);
 void Unpacking(const Launch& launch);
+void PreferenceCommits(const Launch& launch);
 
 }  // namespace tessaly::bench

@@ -28,8 +28,10 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"start", FirstStart},    {"start", WarmStart}, {"library", Library},     {"opening", Opening},
-    {"colouring", Colouring}, {"memory", Memory},   {"unpacking", Unpacking},
+    {"start", FirstStart},    {"start", WarmStart},
+    {"library", Library},     {"opening", Opening},
+    {"colouring", Colouring}, {"memory", Memory},
+    {"unpacking", Unpacking}, {"preferences", PreferenceCommits},
 };
 
 /// Followed by the benchmark's index and its `Launch`.
@@ -72,7 +74,8 @@ bool RunGroups(const Arguments& groups) {
   for (const std::string& group : groups) {
     if (std::ranges::count(kBenchmarks, group, &Benchmark::group) > 0) continue;
     throw std::invalid_argument(
-        "Usage: tessaly-bench [start] [library] [opening] [colouring] [memory] [unpacking]");
+        "Usage: tessaly-bench [start] [library] [opening] [colouring] [memory] [unpacking] "
+        "[preferences]");
   }
   const std::filesystem::path folder = MakeTempFolder();
   const ScopeGuard tidy([&folder] {

@@ -74,7 +74,9 @@ void ItemStorage::Load() {
 }
 
 void ItemStorage::Save() {
-  for (const auto& [type, key] : kKeys) platform::Prefs().SetInt(key, GetProxy(type).count());
+  for (const auto& [type, key] : kKeys) {
+    platform::Prefs().SetInt(key, GetProxy(type).count(), platform::KeyKind::Counter);
+  }
 }
 
 }  // namespace tessaly::content

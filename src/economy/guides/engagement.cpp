@@ -18,7 +18,7 @@ struct StoredCount {
   std::string_view key;
 
   int Get() const { return Prefs().GetInt(key); }
-  void Set(int count) const { Prefs().SetInt(key, count); }
+  void Set(int count) const { Prefs().SetInt(key, count, platform::KeyKind::Counter); }
 };
 
 struct StoredFlag {

@@ -43,16 +43,19 @@ std::optional<std::int64_t> TotalMemoryKb() {
   return system.totalram * system.mem_unit / 1024;
 }
 
-/// The id under that key. A new one is `pattern` with a random hexadecimal digit for each x.
-std::string KeptId(Preferences& preferences, std::string_view key, std::string pattern) {
-  if (!preferences.HasKey(key)) {
-    std::random_device random;
-    for (char& digit : pattern) {
-      if (digit == 'x') digit = "0123456789abcdef"[random() % 16];
-    }
-    preferences.SetString(key, pattern);
+constexpr char kDeviceIdKey[] = "DEVICE_ID";
+constexpr char kAdvertisingIdKey[] = "ADVERTISING_ID";
+
+/// Makes sure that the key holds an id. A new one is `pattern` with a random hexadecimal digit for
+/// each x. The store may later hold another, which another program had written there first, so the
+/// id is read from the store whenever it is wanted.
+void KeepId(Preferences& preferences, std::string_view key, std::string pattern) {
+  if (preferences.HasKey(key)) return;
+  std::random_device random;
+  for (char& digit : pattern) {
+    if (digit == 'x') digit = "0123456789abcdef"[random() % 16];
   }
-  return preferences.GetString(key);
+  preferences.SetString(key, pattern, KeyKind::Identifier);
 }
 
 bool IsConnected(const ifaddrs& link) {
@@ -89,6 +92,7 @@ class DesktopDevice::Rumble {
 };
 
 DesktopDevice::DesktopDevice(Preferences& preferences) : _preferences(preferences) {
+  KeepId(preferences, kDeviceIdKey, "xxxxxxxxxxxxxxxx");
   utsname system{};
   uname(&system);
   const std::string maker = FirmwareFact("sys_vendor", "unknown");
@@ -98,7 +102,6 @@ DesktopDevice::DesktopDevice(Preferences& preferences) : _preferences(preference
             .locale = UserLocale(),
             .buildId = system.version,
             .osVersion = fmt::format("{} {}", system.sysname, system.release),
-            .deviceId = KeptId(preferences, "DEVICE_ID", "xxxxxxxxxxxxxxxx"),
             .carrierNetworkType = "unknown",
             .totalMemoryKb = TotalMemoryKb()};
 }
@@ -119,8 +122,18 @@ Reachability DesktopDevice::reachability() const {
   return best;
 }
 
+const DeviceFacts& DesktopDevice::facts() const {
+  _facts.deviceId = _preferences.GetString(kDeviceIdKey);
+  return _facts;
+}
+
 void DesktopDevice::PrepareGAID() {
-  _advertisingId = KeptId(_preferences, "ADVERTISING_ID", "xxxxxxxx-xxxx-4xxx-8xxx-xxxxxxxxxxxx");
+  KeepId(_preferences, kAdvertisingIdKey, "xxxxxxxx-xxxx-4xxx-8xxx-xxxxxxxxxxxx");
+  _advertisingPrepared = true;
+}
+
+std::string DesktopDevice::GetGAID() const {
+  return _advertisingPrepared ? _preferences.GetString(kAdvertisingIdKey) : std::string();
 }
 
 void DesktopDevice::Vibrate(int strength, std::chrono::milliseconds duration) {

@@ -16,12 +16,14 @@ class DesktopDevice final : public Device {
   explicit DesktopDevice(Preferences& preferences);
   ~DesktopDevice() override;
 
-  const DeviceFacts& facts() const override { return _facts; }
+  /// The device id as the preferences hold it now.
+  const DeviceFacts& facts() const override;
   Reachability reachability() const override;
 
   void PrepareGAID() override;
-  bool IsGAIDAquired() const override { return !_advertisingId.empty(); }
-  std::string GetGAID() const override { return _advertisingId; }
+  bool IsGAIDAquired() const override { return _advertisingPrepared; }
+  /// As the preferences hold it now.
+  std::string GetGAID() const override;
 
   void Vibrate(int strength, std::chrono::milliseconds duration) override;
 
@@ -29,8 +31,8 @@ class DesktopDevice final : public Device {
   class Rumble;
 
   Preferences& _preferences;
-  DeviceFacts _facts;
-  std::string _advertisingId;
+  mutable DeviceFacts _facts;
+  bool _advertisingPrepared = false;
   std::unique_ptr<Rumble> _rumble;
 };
 

@@ -8,6 +8,7 @@
 namespace tessaly::tracking {
 namespace {
 
+using platform::KeyKind;
 using platform::Prefs;
 
 constexpr char kNewUserKey[] = "NEW_USER";
@@ -47,8 +48,9 @@ void DayClock::StoreStart() const {
   const std::string today = Utils::DateTimeNowToString();
   Prefs().SetString(kLastDayKey, today);
   if (!Prefs().HasKey(Installation::kDayOneKey)) {
-    Prefs().SetString(Installation::kDayOneKey, today);
-    Prefs().SetString(kDayOneTimeKey, Utils::DateTimeNowToString_Time());
+    // The day of the install is the first one stored, whatever a later run believed.
+    Prefs().SetString(Installation::kDayOneKey, today, KeyKind::Identifier);
+    Prefs().SetString(kDayOneTimeKey, Utils::DateTimeNowToString_Time(), KeyKind::Identifier);
     Prefs().SetInt(GlobalConfig::kUseNewWatchButtonKey, 1);
   }
   if (_newUser) Prefs().SetInt(kNewUserKey, 1);

@@ -8,6 +8,7 @@
 namespace tessaly::tracking {
 namespace {
 
+using platform::KeyKind;
 using platform::Prefs;
 
 /// Despite its name.
@@ -54,8 +55,8 @@ void AdRevenue::Add(const AdRevenueReceived& impression) {
 }
 
 void AdRevenue::Store() const {
-  for (const Bucket& bucket : _buckets) Prefs().SetFloat(bucket.key, bucket.sum);
-  Prefs().SetFloat(kTotalRevenueKey, _totalRevenue);
+  for (const Bucket& bucket : _buckets) Prefs().SetFloat(bucket.key, bucket.sum, KeyKind::Counter);
+  Prefs().SetFloat(kTotalRevenueKey, _totalRevenue, KeyKind::Counter);
 }
 
 void AdRevenue::ReportImpression(const AdRevenueReceived& impression) const {

@@ -11,6 +11,7 @@
 namespace tessaly::tracking {
 namespace {
 
+using platform::KeyKind;
 using platform::Prefs;
 
 constexpr char kRetentionKey[] = "RETENTION_DAY";
@@ -160,7 +161,7 @@ struct Milestones::Table : std::span<const Milestone> {
 
 Milestones::Counter::Counter(const char* key) : _key(key), _count(Prefs().GetInt(key)) {}
 
-void Milestones::Counter::Store() const { Prefs().SetInt(_key, _count); }
+void Milestones::Counter::Store() const { Prefs().SetInt(_key, _count, KeyKind::Counter); }
 
 void Milestones::Reach(const Table& table, int count) const {
   for (const Milestone& milestone : table) {
@@ -180,7 +181,7 @@ void Milestones::ReportPlayTime(int minute) const {
 
 void Milestones::CountDailyStart() const {
   const int dailyStart = Prefs().GetInt(kRetentionKey, 1);
-  Prefs().SetInt(kRetentionKey, dailyStart + 1);
+  Prefs().SetInt(kRetentionKey, dailyStart + 1, KeyKind::Counter);
 
   // The third day counts only for a player who is back after missing the second.
   const int day = _days.AbsoluteDayNow();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include "tests/platform/support/temp_folder.h"
@@ -36,6 +37,23 @@ std::optional<StoredPreferences> ReadBySqlite(const std::filesystem::path& file,
   }
   if (status != SQLITE_DONE) return std::nullopt;
   return stored;
+}
+
+SqliteHolder::SqliteHolder(const std::filesystem::path& file, const std::string& statements) {
+  EXPECT_EQ(sqlite3_open_v2(file.c_str(), &_connection, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  Run(statements);
+}
+
+void SqliteHolder::Run(const std::string& statements) {
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(_connection, statements.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+      << statements << ": " << (error ? error : "");
+  sqlite3_free(error);
+}
+
+void SqliteHolder::LetGo() {
+  if (_connection) EXPECT_EQ(sqlite3_close(_connection), SQLITE_OK);
+  _connection = nullptr;
 }
 
 }  // namespace tessaly::test

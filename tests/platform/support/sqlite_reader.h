@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+struct sqlite3;
+
 namespace tessaly::test {
 
 /// By key, each value as its text.
@@ -17,5 +19,24 @@ using StoredPreferences = std::map<std::string, std::string>;
 /// Without `withLog`, it reads the main file as if there were nothing beside it.
 std::optional<StoredPreferences> ReadBySqlite(const std::filesystem::path& file,
                                               bool withLog = true);
+
+/// Another program's SQLite connection to the preference store `file`, with SQLite's own file
+/// system, usual locks and shared memory, as a database browser holds it. It runs `statements` at
+/// once, and keeps whatever locks they took until `LetGo`, or until it dies. A statement that
+/// SQLite refuses fails the test.
+class SqliteHolder {
+ public:
+  SqliteHolder(const std::filesystem::path& file, const std::string& statements);
+  SqliteHolder(const SqliteHolder&) = delete;
+  SqliteHolder& operator=(const SqliteHolder&) = delete;
+  ~SqliteHolder() { LetGo(); }
+
+  void Run(const std::string& statements);
+  /// Closes the connection.
+  void LetGo();
+
+ private:
+  sqlite3* _connection = nullptr;
+};
 
 }  // namespace tessaly::test

@@ -1,0 +1,69 @@
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include "platform/files/preferences.h"
+#include "tools/bench/benchmarks.h"
+#include "tools/bench/figure.h"
+
+namespace tessaly::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCommits = 2000;
+/// Keys that the store holds beside the one that changes, about as many as a player's.
+constexpr int kOtherKeys = 100;
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+/// Each commit changes one count, as a filled region does.
+std::vector<double> TimeCommits(platform::Preferences& store) {
+  std::vector<double> times;
+  for (int i = 0; i < kCommits; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    store.SetInt("user_PieceSum_Count", i, platform::KeyKind::Counter);
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  return times;
+}
+
+void PrintCommits(const std::string& what, const std::vector<double>& times) {
+  Print({what, Median(times), " ms", std::nullopt,
+         fmt::format("99th percentile {:.3f} ms; {} commits", Percentile(times, 0.99), kCommits)});
+}
+
+}  // namespace
+
+void PreferenceCommits(const Launch& launch) {
+  fs::create_directories(launch.dataDir);
+  const fs::path file = launch.dataDir / "preferences.db";
+  {
+    platform::Preferences store(file);
+    for (int i = 0; i < kOtherKeys; ++i) store.SetString(fmt::format("key-{}", i), "a value");
+  }
+  {
+    platform::Preferences store(file);
+    PrintCommits("A preference commit", TimeCommits(store));
+  }
+  // Another program that has read the store once, and stays open.
+  sqlite3* other = nullptr;
+  sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_exec(other, "SELECT count(*) FROM preferences", nullptr, nullptr, nullptr);
+  {
+    platform::Preferences store(file);
+    PrintCommits("A preference change while another program holds them", TimeCommits(store));
+    sqlite3_close(other);
+  }
+}
+
+}  // namespace tessaly::bench
