@@ -201,7 +201,8 @@ std::size_t CopyContent(archive* reader, FolderUpdate& update, std::size_t maxBy
 }  // namespace
 
 void ExtractZip(ByteView archive, const Path& folder, const std::string& password,
-                std::span<const Path> files, std::size_t maxUnpackedBytes) {
+                std::span<const Path> files, std::span<const Path> kept,
+                std::size_t maxUnpackedBytes) {
   if (archive.empty()) Fail("it is empty");
   const zip::Layout layout = zip::ReadLayout(archive, kMaxEntries, maxUnpackedBytes);
   const Utf8Names names;
@@ -210,7 +211,7 @@ void ExtractZip(ByteView archive, const Path& folder, const std::string& passwor
   const std::vector<Planned> entries = Plan(source.Open(password).get(), layout.entries.size());
   RequireSoundNames(entries, files);
 
-  FolderUpdate update(folder);
+  FolderUpdate update(folder, kept);
   const Reader reader = source.Open(password);
   std::size_t left = maxUnpackedBytes;
   archive_entry* header = nullptr;
