@@ -129,9 +129,13 @@ TEST(DataFolder, IsSweptOfWhatAKilledWriterLeftAndOfNothingElse) {
 TEST(FolderUpdate, ChangesNothingUntilItIsCommittedOrWhenACommitFails) {
   const TempFolder temp;
   const Path folder = temp / "p1";
-  CreateFolder(folder / "old");
-  WriteFileAtomically(folder / "image", "old");
-  WriteFileAtomically(folder / "thumbnail", "the player's");
+  const auto putOld = [&] {
+    std::filesystem::remove_all(folder);
+    CreateFolder(folder / "old");
+    WriteFileAtomically(folder / "image", "old");
+    WriteFileAtomically(folder / "thumbnail", "the player's");
+  };
+  putOld();
   const auto before = Contents(temp.path());
   const auto inFolder = Contents(folder);
   const Path kept[] = {"thumbnail"};
@@ -144,21 +148,27 @@ TEST(FolderUpdate, ChangesNothingUntilItIsCommittedOrWhenACommitFails) {
     EXPECT_EQ(Contents(folder), inFolder) << "before the commit";
     update.Commit();
   };
-
-  // Each file and folder is seen as it is made, then the kept file, then the folder as it takes
-  // the old one's place.
-  for (const int failing : {1, 2, 3, 4, 5}) {
-    const test::FailingWrite failure(failing, "p1/");
-    EXPECT_THROW(update(), FileError);
-    EXPECT_EQ(Contents(temp.path()), before) << failing;
-  }
-  update();
   const std::map<std::string, std::string> after = {{"p1", "<folder>"},
                                                     {"p1/image", "new"},
                                                     {"p1/sub", "<folder>"},
                                                     {"p1/sub/meta", "{}"},
                                                     {"p1/thumbnail", "the player's"}};
-  EXPECT_EQ(Contents(temp.path()), after);
+
+  // Each file and folder is seen as it is made, then the kept file, then the folder as it takes
+  // the old one's place: in one step, or in two where the old one is first set aside.
+  for (const auto [plain, failingSteps] : {std::pair(false, 5), std::pair(true, 6)}) {
+    SCOPED_TRACE(plain ? "a plain file system" : "");
+    std::optional<PlainFileSystem> fileSystem;
+    if (plain) fileSystem.emplace();
+    putOld();
+    for (int failing = 1; failing <= failingSteps; ++failing) {
+      const test::FailingWrite failure(failing, "p1/");
+      EXPECT_THROW(update(), FileError);
+      EXPECT_EQ(Contents(temp.path()), before) << failing;
+    }
+    update();
+    EXPECT_EQ(Contents(temp.path()), after);
+  }
 }
 
 /// A folder for a test on another file system than the temporary folder's, removed with it.

@@ -47,11 +47,11 @@ bool Rename(const Descriptor& folder, const std::string& from, const std::string
   return renameat2(folder.number(), from.c_str(), folder.number(), to.c_str(), flags) == 0;
 }
 
-void RemoveQuietly(const Path& path) noexcept {
+void RemoveQuietly(const Path& parent, const std::string& name) noexcept {
   try {
     std::error_code ignored;
     // A link goes, and not what it leads to.
-    std::filesystem::remove_all(path, ignored);
+    std::filesystem::remove_all(parent / name, ignored);
   } catch (...) {
     // Out of memory: the next sweep removes it.
   }
@@ -88,9 +88,13 @@ FolderUpdate::FolderUpdate(Path folder, std::span<const Path> kept)
 
 FolderUpdate::~FolderUpdate() {
   _file = Descriptor();
-  RemoveQuietly(_parentPath / _draftName);
+  RemoveLeftovers();
+}
+
+void FolderUpdate::RemoveLeftovers() noexcept {
+  RemoveQuietly(_parentPath, _draftName);
   // Not when it could not be put back: then it is the folder, and the next sweep returns it.
-  if (_committed && !_asideName.empty()) RemoveQuietly(_parentPath / _asideName);
+  if (_committed && !_asideName.empty()) RemoveQuietly(_parentPath, _asideName);
 }
 
 void FolderUpdate::AddFolder(const Path& name) {
@@ -156,7 +160,7 @@ void FolderUpdate::Commit() {
     // The old folder is left to the destructor.
     return;
   }
-  RemoveQuietly(_parentPath / _draftName);
+  RemoveLeftovers();
 }
 
 void FolderUpdate::Keep(const Descriptor& old, const std::string& name) const {

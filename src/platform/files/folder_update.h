@@ -27,7 +27,8 @@ namespace tessaly::platform {
 /// place: for that moment there is no folder of that name. A kill in that moment leaves the old
 /// folder aside, and the next `SweepDrafts` puts it back, so that it is wholly old; if the second
 /// rename fails, the old folder goes back at once, or, if even that fails, at the next
-/// `SweepDrafts`. Nothing else is promised there: a reader in that moment finds no folder.
+/// `SweepDrafts`. Nothing else is promised there: a reader in that moment finds no folder, and a
+/// file or link that stood at the folder's name, which is removed instead, is simply gone.
 ///
 /// Whatever stands at the folder's name is replaced, a file or a link too; no link is followed
 /// into or out of the folder, and nothing outside the folder and the draft is changed. The folder's
@@ -64,6 +65,8 @@ class [[nodiscard]] FolderUpdate {
   void Keep(const Descriptor& old, const std::string& name) const;
   /// Gives the draft the folder's name; `old` is the folder there, if it is a folder.
   void PutInPlace(Descriptor old, bool taken);
+  /// The draft, and after the commit the old folder.
+  void RemoveLeftovers() noexcept;
   Path Target(const Path& name) const { return _folder / name; }
 
   Path _folder;
