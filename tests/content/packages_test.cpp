@@ -246,13 +246,15 @@ TEST_F(PackageTest, AFullDiskIsNamedAsTheCauseAndOtherRefusalsAreNot) {
   }
 }
 
-TEST_F(PackageTest, DiscardingLeavesNothingOfAnyPackageInTheWayOfTheNext) {
+TEST_F(PackageTest, APackageTakesThePlaceOfAllThatAnOlderLeftButThePlayersWork) {
   const PicturePtr picture = FetchPicture();
-  RunUntilIdle();
   const std::string& id = picture->id;
   const platform::Path folder = PictureResourcePathHelper::ParentFolder(id, false);
+  EXPECT_EQ(ErrorOfOpening(picture), "none");
+  auto unpacked = test::Contents(folder);
   // As an older version let a package leave it: a folder where a file belongs, and stray files
   // beside those of the player's work. A link leads out of the folder.
+  std::filesystem::remove(folder / (id + "_origin"));
   for (const std::string& name :
        std::vector<std::string>{id + "_origin/x", "stray", "deep/er/stray", id + "_thumbnail",
                                 id + "_wallpaper", "outside/kept"}) {
@@ -261,13 +263,20 @@ TEST_F(PackageTest, DiscardingLeavesNothingOfAnyPackageInTheWayOfTheNext) {
     platform::WriteFileAtomically(file, name);
   }
   std::filesystem::create_directory_symlink(temp / "outside", folder / "link");
-  EXPECT_EQ(ErrorOfOpening(picture), "ZipFileException");
-
-  PackageLoader::DiscardUnpacked(*picture);
-  EXPECT_THAT(test::Contents(folder), testing::ElementsAre(testing::Key(id + "_thumbnail"),
-                                                           testing::Key(id + "_wallpaper")));
-  EXPECT_TRUE(std::filesystem::exists(temp / "outside/kept"));
   EXPECT_EQ(ErrorOfOpening(picture), "none");
+  unpacked[id + "_thumbnail"] = id + "_thumbnail";
+  unpacked[id + "_wallpaper"] = id + "_wallpaper";
+  EXPECT_EQ(test::Contents(folder), unpacked);
+  EXPECT_TRUE(std::filesystem::exists(temp / "outside/kept"));
+
+  // Discarding makes the next opening fetch the package again, whatever stands in its place.
+  std::filesystem::remove(folder / (id + "_region"));
+  platform::CreateFolder(folder / (id + "_region/x"));
+  PackageLoader::DiscardUnpacked(*picture);
+  EXPECT_FALSE(PackageLoader::IsUnpacked(*picture));
+  EXPECT_EQ(platform::ReadTextFile(folder / (id + "_thumbnail")), id + "_thumbnail");
+  EXPECT_EQ(ErrorOfOpening(picture), "none");
+  EXPECT_EQ(test::Contents(folder), unpacked);
 }
 
 TEST_F(PackageTest, NeitherAnUntrustedServerNorALocalFileIsASource) {

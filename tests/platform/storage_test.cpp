@@ -1,14 +1,18 @@
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <thread>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "platform/device/desktop_device.h"
@@ -123,16 +127,21 @@ TEST(DataFolder, IsSweptOfWhatAKilledWriterLeftAndOfNothingElse) {
   EXPECT_TRUE(exists(temp / "Cache/p3/image"));
 }
 
-TEST(FolderUpdate, ChangesNothingUntilItIsCommittedAndUndoesAFailedCommit) {
+TEST(FolderUpdate, ChangesNothingUntilItIsCommittedOrWhenACommitFails) {
   const TempFolder temp;
   const Path folder = temp / "p1";
-  CreateFolder(folder);
-  WriteFileAtomically(folder / "image", "old");
-  WriteFileAtomically(folder / "thumbnail", "the player's");
+  const auto putOld = [&] {
+    std::filesystem::remove_all(folder);
+    CreateFolder(folder / "old");
+    WriteFileAtomically(folder / "image", "old");
+    WriteFileAtomically(folder / "thumbnail", "the player's");
+  };
+  putOld();
   const auto before = Contents(temp.path());
   const auto inFolder = Contents(folder);
+  const Path kept[] = {"thumbnail"};
   const auto update = [&] {
-    FolderUpdate update(folder);
+    FolderUpdate update(folder, kept);
     update.AddFile("image");
     update.Append(AsBytes("new"));
     update.AddFile("sub/meta");
@@ -140,62 +149,176 @@ TEST(FolderUpdate, ChangesNothingUntilItIsCommittedAndUndoesAFailedCommit) {
     EXPECT_EQ(Contents(folder), inFolder) << "before the commit";
     update.Commit();
   };
+  const std::map<std::string, std::string> after = {{"p1", "<folder>"},
+                                                    {"p1/image", "new"},
+                                                    {"p1/sub", "<folder>"},
+                                                    {"p1/sub/meta", "{}"},
+                                                    {"p1/thumbnail", "the player's"}};
 
-  // Each file is seen as it is written and again as it moves in, and between the two the plan and
-  // each folder, "p1/" itself too.
-  for (const int failing : {1, 2, 3, 4, 5, 6, 7}) {
-    const test::FailingWrite failure(failing, "p1/");
-    EXPECT_THROW(update(), FileError);
-    EXPECT_EQ(Contents(temp.path()), before) << failing;
+  // Each file and folder is seen as it is made, then the kept file, then the folder as it takes
+  // the old one's place: in one step, or in two where the old one is first set aside.
+  for (const auto [plain, failingSteps] : {std::pair(false, 5), std::pair(true, 6)}) {
+    SCOPED_TRACE(plain ? "a plain file system" : "");
+    std::optional<PlainFileSystem> fileSystem;
+    if (plain) fileSystem.emplace();
+    putOld();
+    for (int failing = 1; failing <= failingSteps; ++failing) {
+      const test::FailingWrite failure(failing, "p1/");
+      EXPECT_THROW(update(), FileError);
+      EXPECT_EQ(Contents(temp.path()), before) << failing;
+    }
+    update();
+    EXPECT_EQ(Contents(temp.path()), after);
   }
-  update();
-  auto after = before;
-  after["p1/image"] = "new";
-  after["p1/sub"] = "<folder>";
-  after["p1/sub/meta"] = "{}";
-  EXPECT_EQ(Contents(temp.path()), after);
 }
 
-TEST(FolderUpdate, AKillOrAFailedUndoAtAnyStepLeavesThePictureWhollyOldOrNewAtTheNextStart) {
-  const TempFolder temp;
-  const Path cache = temp / "Cache", folder = cache / "p1";
-  const std::string names[] = {"detail.json", "p1_region", "p1_origin"};
-  const auto put = [&](const std::string& version) {
-    std::filesystem::remove_all(folder);
-    CreateFolder(folder);
-    for (const std::string& name : names) WriteFileAtomically(folder / name, version);
-  };
-  put("new");
-  CreateFolder(folder / "extra");
-  const auto whollyNew = Contents(cache);
-  put("old");
-  const auto whollyOld = Contents(cache), oldFolder = Contents(folder);
+/// A folder for a test on another file system than the temporary folder's, removed with it.
+class SharedMemoryFolder {
+ public:
+  SharedMemoryFolder() {
+    std::string name = "/dev/shm/tessaly-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make " + name);
+    _path = name;
+  }
+  SharedMemoryFolder(const SharedMemoryFolder&) = delete;
+  SharedMemoryFolder& operator=(const SharedMemoryFolder&) = delete;
+  ~SharedMemoryFolder() { std::filesystem::remove_all(_path); }
+  const Path& path() const { return _path; }
 
-  // The k-th write under the folder kills the writer; or, when `failing`, it fails, and so does
-  // every write after it, those that undo the moves too. The exit status tells how the commit
-  // ended.
-  enum Ending { Committed, Undone, LeftToTheNextStart };
-  const auto commit = [&](int k, bool failing) {
+ private:
+  Path _path;
+};
+
+dev_t DeviceOf(const Path& path) {
+  struct stat status{};
+  stat(path.c_str(), &status);
+  return status.st_dev;
+}
+
+TEST(FolderUpdate, AKillOrAFailureAtAnyStepLeavesThePictureWhollyOldOrNewAtTheNextStart) {
+  using Files = std::map<std::string, std::string>;
+  const TempFolder temp;
+  const SharedMemoryFolder otherDevice;
+  ASSERT_NE(DeviceOf(temp.path()), DeviceOf(otherDevice.path()));
+  const Path data = temp / "data", outside = temp / "outside";
+  const Files whollyOld = {{"detail.json", "old"},
+                           {"p1_region", "old"},
+                           {"p1_origin", "old"},
+                           {"only_old", "old"},
+                           {"p1_thumbnail", "the player's"}};
+  const Files whollyNew = {{"detail.json", "new"},    {"p1_region", "new"},
+                           {"p1_origin", "new"},      {"extra", "<folder>"},
+                           {"extra/only_new", "new"}, {"p1_thumbnail", "the player's"}};
+  const Files otherPicture = {{"detail.json", "p2's"}}, elsewhere = {{"x", "outside"}};
+  const Path kept[] = {"p1_thumbnail"};
+
+  /// Something that happens to the data folder between the kill and the next start. It gives the
+  /// data folder that the next start opens.
+  using AfterKill = std::function<Path(const Path& cache)>;
+  const auto drafts = [](const Path& cache) {
+    std::vector<Path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(cache)) {
+      const std::string name = entry.path().filename();
+      if (name.starts_with(".draft-") || name.starts_with(".aside-")) found.push_back(entry.path());
+    }
+    return found;
+  };
+  const auto copiedTo = [&](const Path& copy) {
+    return [&, copy](const Path&) {
+      std::filesystem::remove_all(copy);
+      std::filesystem::copy(
+          data, copy,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+      return copy;
+    };
+  };
+  struct Row {
+    const char* what;
+    AfterKill afterKill;
+    bool plainFileSystem = false;
+    bool cacheIsALink = false;
+  };
+  const Row rows[] = {
+      {"as it is", {}},
+      {"where the file system can neither exchange folders nor link files", {}, true},
+      {"with Cache a link", {}, false, true},
+      {"copied after the kill, as a backup is restored", copiedTo(temp / "restored")},
+      {"copied onto another device after the kill", copiedTo(otherDevice.path() / "data")},
+      {"with a link to outside put into each draft",
+       [&](const Path& cache) {
+         for (const Path& draft : drafts(cache)) {
+           std::filesystem::create_directory_symlink(outside, draft / "sub");
+           CreateFolder(draft / "content");
+           std::filesystem::create_directory_symlink(outside, draft / "content/sub");
+         }
+         return data;
+       }},
+      {"with the picture's folder made a link to outside after the kill",
+       [&](const Path& cache) {
+         std::filesystem::rename(cache / "p1", outside / "p1");
+         std::filesystem::create_directory_symlink(outside / "p1", cache / "p1");
+         return data;
+       }},
+      {"with each draft naming another picture",
+       [&](const Path& cache) {
+         for (const Path& draft : drafts(cache)) {
+           WriteFileAtomically(draft / "plan", "into p2\nfile 1:1 - detail.json\nend\n");
+           CreateFolder(draft / "content");
+           WriteFileAtomically(draft / "content/detail.json", "not p2's");
+         }
+         return data;
+       }},
+  };
+
+  const auto prepare = [&](const Row& row) {
+    for (const Path& path : {data, outside, temp / "linked", temp / "restored"}) {
+      std::filesystem::remove_all(path);
+    }
+    CreateFolder(data);
+    if (row.cacheIsALink) {
+      CreateFolder(temp / "linked");
+      std::filesystem::create_directory_symlink(temp / "linked", data / "Cache");
+    }
+    CreateFolder(data / "Cache/p1");
+    CreateFolder(data / "Cache/p2");
+    CreateFolder(outside);
+    for (const auto& [name, content] : whollyOld)
+      WriteFileAtomically(data / "Cache/p1" / name, content);
+    WriteFileAtomically(data / "Cache/p2/detail.json", "p2's");
+    WriteFileAtomically(outside / "x", "outside");
+  };
+
+  // The k-th write under the folder kills the writer; or it fails, and so does every write after
+  // it, with a `FileError` or with something else. The exit status tells how the commit ended.
+  enum Mode { Killed, FailingOnDisk, FailingOutOfMemory };
+  enum Ending { Committed, Failed };
+  const auto commit = [&](const Row& row, int k, Mode mode) {
+    const Path folder = data / "Cache/p1";
     const pid_t child = fork();
     if (child == 0) {
       int seen = 0;
+      std::optional<PlainFileSystem> plain;
+      if (row.plainFileSystem) plain.emplace();
       const WriteInterceptor stop([&](const Path& file) {
         if (!file.native().starts_with(folder.native()) || ++seen < k) return;
-        if (!failing) std::raise(SIGKILL);
+        if (mode == Killed) std::raise(SIGKILL);
+        if (mode == FailingOutOfMemory) throw std::bad_alloc();
         throw FileError("Cannot write " + file.string() + ": the disk fails");
       });
       try {
-        FolderUpdate update(folder);
-        for (const std::string& name : names) {
-          update.AddFile(name);
-          update.Append(AsBytes("new"));
+        FolderUpdate update(folder, kept);
+        for (const auto& [name, content] : whollyNew) {
+          if (name == "p1_thumbnail") continue;
+          if (content == "<folder>") {
+            update.AddFolder(name);
+          } else {
+            update.AddFile(name);
+            update.Append(AsBytes(content));
+          }
         }
-        update.AddFolder("extra");
         update.Commit();
-      } catch (const FileError& error) {
-        const bool left =
-            std::string_view(error.what()).find("could not put back") != std::string_view::npos;
-        _exit(left ? LeftToTheNextStart : Undone);
+      } catch (const std::exception&) {
+        _exit(Failed);
       }
       _exit(Committed);
     }
@@ -204,33 +327,44 @@ TEST(FolderUpdate, AKillOrAFailedUndoAtAnyStepLeavesThePictureWhollyOldOrNewAtTh
     return status;
   };
 
-  int betweenMoves = 0;
-  for (int k = 1, finished = false; !finished; ++k) {
-    for (const bool failing : {false, true}) {
-      SCOPED_TRACE((failing ? "failing at the write " : "killed at the write ") +
-                   std::to_string(k));
-      put("old");
-      const int status = commit(k, failing);
-      if (!failing) finished = WIFEXITED(status);
-      ASSERT_TRUE(WIFEXITED(status) || (!failing && WIFSIGNALED(status)));
-      const auto left = Contents(folder);
-      const auto isNew = [&](const std::string& name) { return left.at(name) == "new"; };
-      const auto moved = std::ranges::count_if(names, isNew);
-      betweenMoves += !failing && moved > 0 && moved < std::ssize(names);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    int killedAfterTheChange = 0, killedWithTheFolderAside = 0;
+    for (int k = 1, finished = false; !finished; ++k) {
+      for (const Mode mode : {Killed, FailingOnDisk, FailingOutOfMemory}) {
+        // What happens after a kill is no matter for a commit that failed.
+        if (mode != Killed && row.afterKill) continue;
+        SCOPED_TRACE(fmt::format("mode {} at the write {}", static_cast<int>(mode), k));
+        prepare(row);
+        const int status = commit(row, k, mode);
+        ASSERT_TRUE(WIFEXITED(status) || (mode == Killed && WIFSIGNALED(status)));
+        if (mode == Killed) finished = WIFEXITED(status);
+        const Path cache = data / "Cache";
+        std::error_code none;
+        if (mode == Killed && !drafts(cache).empty()) {
+          const bool aside = !exists(cache / "p1", none);
+          killedWithTheFolderAside += aside;
+          killedAfterTheChange += !aside && Contents(cache / "p1") == whollyNew;
+        }
 
-      {
-        const DataFolder opened(temp.path());
+        const Path opened = row.afterKill ? row.afterKill(cache) : data;
+        {
+          const DataFolder next(opened);
+        }
+        EXPECT_THAT(drafts(opened / "Cache"), testing::IsEmpty());
+        const auto after = exists(opened / "Cache/p1", none) ? Contents(opened / "Cache/p1")
+                                                             : Files{{"no folder", ""}};
+        EXPECT_TRUE(after == whollyOld || after == whollyNew);
+        if (WIFEXITED(status)) {
+          EXPECT_EQ(after, WEXITSTATUS(status) == Committed ? whollyNew : whollyOld);
+        }
+        EXPECT_EQ(Contents(opened / "Cache/p2"), otherPicture);
+        EXPECT_EQ(Contents(outside).at("x"), "outside");
       }
-      const auto after = Contents(cache);
-      EXPECT_TRUE(after == whollyOld || after == whollyNew);
-      if (!WIFEXITED(status)) continue;
-      const int ending = WEXITSTATUS(status);
-      EXPECT_EQ(after, ending == Undone ? whollyOld : whollyNew);
-      // A commit that fails leaves the folder as it was, unless it says that it could not.
-      if (ending != Committed) EXPECT_EQ(left == oldFolder, ending == Undone);
     }
+    EXPECT_GT(killedAfterTheChange, 0);
+    EXPECT_EQ(killedWithTheFolderAside > 0, row.plainFileSystem);
   }
-  EXPECT_GT(betweenMoves, 0);
 }
 
 TEST(FolderUpdate, EachFileIsOldOrNewAtEveryMomentOfTheMove) {

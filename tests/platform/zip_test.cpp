@@ -1,7 +1,9 @@
 #include "platform/formats/zip.h"
 
 #include <fstream>
+#include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <tuple>
 
@@ -50,6 +52,9 @@ void HoldAnOlderPackage(const Path& folder) {
   WriteFileAtomically(folder / "detail.json", "an older one");
 }
 
+/// The player's work, which a package leaves in the folder.
+const Path kKept[] = {"thumbnail.png"};
+
 /// Names that a picture reads from its folder, and that may only be files.
 const std::vector<Path> kMustBeFiles = {"detail.json", "image"};
 
@@ -63,7 +68,7 @@ void ExpectRefused(const std::string& what, const Bytes& archive,
   HoldAnOlderPackage(temp / "older");
   const auto before = Contents(temp.path());
   for (const char* folder : {"new", "older"}) {
-    EXPECT_THAT([&] { ExtractZip(archive, temp / folder, password, kMustBeFiles, maxBytes); },
+    EXPECT_THAT([&] { ExtractZip(archive, temp / folder, password, kMustBeFiles, {}, maxBytes); },
                 ThrowsMessage<std::exception>(complaint))
         << what << ", into " << folder;
     EXPECT_EQ(Contents(temp.path()), before) << what << ", into " << folder;
@@ -231,31 +236,49 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
   EXPECT_FALSE(exists(outside));
 }
 
-TEST(Zip, ReplacesFilesButNeitherAFolderNorWhatALinkInTheFolderLeadsTo) {
+TEST(Zip, PutsTheArchiveInThePlaceOfTheFolderKeepingOnlyTheKeptFilesAndNothingALinkLeadsTo) {
   const TempFolder temp;
   const Path folder = temp / "older";
-  HoldAnOlderPackage(folder);
   CreateFolder(temp / "elsewhere");
-  std::filesystem::create_directory_symlink(temp / "elsewhere", folder / "link");
-  const auto before = Contents(temp.path());
-
+  WriteFileAtomically(temp / "elsewhere/x", "outside");
+  const Path kept[] = {"thumbnail.png", "wallpaper.png", "sub"};
   const ZipEntry meta{"detail.json", "a newer one"};
-  const std::pair<Bytes, const char*> cases[] = {
-      {MakeZip({meta, {"sub", "a file"}}), "a folder of that name is in the way"},
-      {MakeZip({meta, {"link/x", "x"}}), "something that is not a folder is in the way"},
-      {MakeZip({meta, {"thumbnail.png/x", "x"}}), "something that is not a folder is in the way"},
+  // What the folder held, what the archive holds, and what the folder holds afterwards.
+  struct Case {
+    const char* what;
+    std::vector<ZipEntry> entries;
+    std::map<std::string, std::string> after;
   };
-  for (const auto& [zip, complaint] : cases) {
-    EXPECT_THAT([&] { ExtractZip(zip, folder, test::kZipPassword); },
-                ThrowsMessage<FileError>(HasSubstr(complaint)));
-    EXPECT_EQ(Contents(temp.path()), before) << complaint;
+  const Case cases[] = {
+      {"a file where a folder was",
+       {meta, {"sub", "a file"}},
+       {{"detail.json", meta.content}, {"sub", "a file"}, {"thumbnail.png", "the player's work"}}},
+      {"a folder where a link was",
+       {meta, {"link/x", "x"}},
+       {{"detail.json", meta.content},
+        {"link", "<folder>"},
+        {"link/x", "x"},
+        {"thumbnail.png", "the player's work"}}},
+      {"a folder where a kept file was",
+       {meta, {"thumbnail.png/x", "x"}},
+       {{"detail.json", meta.content}, {"thumbnail.png", "<folder>"}, {"thumbnail.png/x", "x"}}},
+      {"a kept file given anew",
+       {{"thumbnail.png", "the package's"}},
+       {{"thumbnail.png", "the package's"}}},
+  };
+  for (const Case& made : cases) {
+    std::filesystem::remove_all(folder);
+    HoldAnOlderPackage(folder);
+    std::filesystem::create_directory_symlink(temp / "elsewhere", folder / "link");
+    ExtractZip(MakeZip(made.entries), folder, test::kZipPassword, {}, kept);
+    EXPECT_EQ(Contents(folder), made.after) << made.what;
+    EXPECT_EQ(Contents(temp / "elsewhere"), (std::map<std::string, std::string>{{"x", "outside"}}));
   }
-
-  ExtractZip(MakeZip({meta, {"sub/image", "pixels"}}), folder, test::kZipPassword);
-  auto after = before;
-  after["older/detail.json"] = meta.content;
-  after["older/sub/image"] = "pixels";
-  EXPECT_EQ(Contents(temp.path()), after);
+  // Neither is a file of the folder's name in the way.
+  WriteFileAtomically(temp / "file", "in the way");
+  ExtractZip(MakeZip({meta}), temp / "file", test::kZipPassword, {}, kept);
+  EXPECT_EQ(Contents(temp / "file"),
+            (std::map<std::string, std::string>{{"detail.json", meta.content}}));
 }
 
 /// Relabels each entry under AES as of the first version, which keeps its checksum.
@@ -376,7 +399,7 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
     const TempFolder temp;
     HoldAnOlderPackage(temp / "older");
     try {
-      ExtractZip(made.archive, temp / "older", made.password);
+      ExtractZip(made.archive, temp / "older", made.password, {}, kKept);
     } catch (const FormatError& error) {
       ADD_FAILURE() << made.what << ": " << error.what();
       continue;

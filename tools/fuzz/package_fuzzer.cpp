@@ -123,7 +123,7 @@ void Read(ByteView input) {
   const platform::Path folder = cache / "p1";
   const auto confinement = ConfineWritesTo(folder);
   const auto extract = [&] {
-    platform::ExtractZip(archive, folder, test::kZipPassword, {}, kMaxUnpackedBytes);
+    platform::ExtractZip(archive, folder, test::kZipPassword, {}, {}, kMaxUnpackedBytes);
   };
 
   // A name may be one that the file system does not take. A refused archive leaves nothing.

@@ -1,6 +1,7 @@
 #include "content/packages/package_loader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -38,6 +39,11 @@ void ReportDownload(std::size_t bytes, int milliseconds) {
                                   .downloadSpeed = megabytes / divisor});
 }
 
+/// What a picture reads from its folder that comes out of its package.
+std::array<std::string, 4> PackageFiles(const std::string& id) {
+  return {Paths::Json(id), Paths::Stencil(id), Paths::Outline(id), Paths::Colored(id)};
+}
+
 Task<> Unpack(PicturePtr picture, Bytes archive) {
   Log::Info("Process resource package...");
   const Stopwatch stopwatch;
@@ -50,11 +56,13 @@ Task<> Unpack(PicturePtr picture, Bytes archive) {
       const std::string& sZipKeySuffix = platform::CurrentSettings().packageSalt;
       // What the picture reads from its folder must not come out of the package as a folder.
       std::vector<platform::Path> files;
-      for (const std::string& path :
-           {Paths::Json(id), Paths::Stencil(id), Paths::Outline(id), Paths::Colored(id)}) {
+      for (const std::string& path : PackageFiles(id)) {
         files.push_back(platform::Path(path).filename());
       }
-      platform::ExtractZip(archive, folder, Utils::ToMD5String(id + sZipKeySuffix), files);
+      // The package takes the place of all that the folder held but the player's work.
+      const platform::Path kept[] = {platform::Path(Paths::Thumbnail(id)).filename(),
+                                     platform::Path(Paths::Wallpaper(id)).filename()};
+      platform::ExtractZip(archive, folder, Utils::ToMD5String(id + sZipKeySuffix), files, kept);
     });
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
@@ -115,11 +123,12 @@ bool PackageLoader::IsUnpacked(const PictureData& picture) {
 void PackageLoader::DiscardUnpacked(const PictureData& picture) {
   if (!picture.hasV2Url()) return;
   Log::Warning("Discarding the unpacked images of {}", picture.id);
-  // A package may have left anything, even folders where its files belong, and only what the game
-  // saves from the player's work stays.
-  const platform::Path saved[] = {platform::Path(Paths::Thumbnail(picture.id)).filename(),
-                                  platform::Path(Paths::Wallpaper(picture.id)).filename()};
-  platform::EmptyFolder(Paths::ParentFolder(picture.id, false), saved);
+  // The next package replaces all the rest. Even a folder that an older version let a package
+  // leave where one of these belongs goes, and no link is followed.
+  for (const std::string& path : PackageFiles(picture.id)) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
 }
 
 Task<Bytes> PackageLoader::Download(PicturePtr picture) {

@@ -25,8 +25,9 @@ class PackageLoader : public Owner {
   /// Whether the images that colouring it takes are in its folder.
   static bool IsUnpacked(const PictureData& picture);
   /// Removes what was unpacked of a picture that can be downloaded again, so that the next load
-  /// fetches its package anew: all that its folder holds but the thumbnail and the wallpaper, which
-  /// stay with its record. Follows no link out of the folder.
+  /// fetches its package anew: its meta file and images, whatever they are, also folders. The new
+  /// package then takes the place of all that its folder holds but the thumbnail and the
+  /// wallpaper, which stay with its record. Follows no link out of the folder; never fails.
   static void DiscardUnpacked(const PictureData& picture);
 
  private:

@@ -11,8 +11,8 @@
 namespace tessaly::platform {
 namespace {
 
-/// The deepest files are a picture's, in Cache/ID/.
-constexpr int kFolderDepth = 2;
+/// The deepest files are a picture's, in Cache/ID/: a level below the folders in the data folder.
+constexpr int kFolderDepth = 1;
 
 [[noreturn]] void Fail(const Path& folder, std::string_view problem,
                        std::error_code reason = {errno, std::generic_category()}) {
@@ -39,7 +39,14 @@ DataFolder::DataFolder(const Path& path) {
     throw DataFolderInUse(
         fmt::format("The data folder {} is in use by another game", _path.string()));
   }
-  SweepDrafts(_path, kFolderDepth);
+  SweepDrafts(_path);
+  // A player may have made one of these a link to a folder on another disk; below them, no link
+  // is followed.
+  std::error_code ignored;
+  for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (entry->is_directory(ignored)) SweepDrafts(entry->path(), kFolderDepth);
+  }
 }
 
 }  // namespace tessaly::platform

@@ -23,9 +23,9 @@ void Lock(const Descriptor& draft);
 /// False on an error, with `errno` set.
 bool WriteAll(const Descriptor& out, ByteView content);
 
-/// Completes the change that the draft folder of a writer that has gone had planned to move in
-/// (`FolderUpdate`), if it holds a whole plan; a torn plan, or none, is ignored. False if the
-/// change could not be completed, and then the draft should stay for another try. Never throws.
-bool CompletePlannedChange(const Path& draft);
+/// A fresh name for a folder set aside from its place while another takes it (`FolderUpdate`),
+/// which says whose place it was: `SweepDrafts` puts a folder that was left aside back there, if
+/// the place is free, and otherwise removes it.
+std::string AsideName(std::string_view folder);
 
 }  // namespace tessaly::platform::drafts

@@ -1,12 +1,11 @@
 #include "platform/files/files.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <system_error>
-#include <vector>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -23,6 +22,8 @@ namespace {
 /// A draft's name is this and a random number of so many hexadecimal digits.
 constexpr std::string_view kPrefix = ".draft-";
 constexpr std::size_t kDigits = 16;
+/// A folder set aside is named this, such a number, a dash and the name of its place.
+constexpr std::string_view kAsidePrefix = ".aside-";
 
 /// Belongs to the process rather than to a run, because files are written outside runs as well.
 struct Interception {
@@ -35,12 +36,18 @@ Interception& TheInterception() {
   return interception;
 }
 
-}  // namespace
-
-std::string NewName() {
+std::string RandomDigits() {
   std::random_device random;
   const auto number = std::uniform_int_distribution<std::uint64_t>()(random);
-  return fmt::format("{}{:0{}x}", kPrefix, number, kDigits);
+  return fmt::format("{:0{}x}", number, kDigits);
+}
+
+}  // namespace
+
+std::string NewName() { return fmt::format("{}{}", kPrefix, RandomDigits()); }
+
+std::string AsideName(std::string_view folder) {
+  return fmt::format("{}{}-{}", kAsidePrefix, RandomDigits(), folder);
 }
 
 void Lock(const Descriptor& draft) { flock(draft.number(), LOCK_EX); }
@@ -63,11 +70,26 @@ bool IsDraftName(const std::string& name) {
   return name.starts_with(kPrefix) && name.size() == kPrefix.size() + kDigits;
 }
 
-/// A draft file or folder whose writer has gone.
-bool IsAbandoned(const Path& path) {
-  if (!IsDraftName(path.filename())) return false;
-  const Descriptor draft(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+/// Whether nobody holds the lock on it. False for a link, which is nobody's draft.
+bool IsUnlocked(const Path& path, int flags = 0) {
+  const Descriptor draft(
+      open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | flags));
   return draft && flock(draft.number(), LOCK_EX | LOCK_NB) == 0;
+}
+
+/// A draft file or folder whose writer has gone.
+bool IsAbandoned(const Path& path) { return IsDraftName(path.filename()) && IsUnlocked(path); }
+
+/// The name of the place of a folder that a writer who has gone had set aside.
+std::optional<std::string> AbandonedAsideOf(const Path& path) {
+  const std::string name = path.filename();
+  const std::size_t start = kAsidePrefix.size() + kDigits + 1;
+  if (!name.starts_with(kAsidePrefix) || name.size() <= start || name[start - 1] != '-') {
+    return std::nullopt;
+  }
+  std::string place = name.substr(start);
+  if (place == "." || place == ".." || !IsUnlocked(path, O_DIRECTORY)) return std::nullopt;
+  return place;
 }
 
 }  // namespace drafts
@@ -157,30 +179,22 @@ void SweepDrafts(const Path& folder, int depth) {
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     std::error_code ignored;
-    if (drafts::IsAbandoned(entry->path())) {
-      // A draft whose change cannot be completed yet stays for another try.
-      if (!drafts::CompletePlannedChange(entry->path())) continue;
-      // Only a folder's own entries go, and not what a link inside it leads to.
-      std::filesystem::remove_all(entry->path(), ignored);
-    } else if (depth > 0 && !entry->is_symlink(ignored) && entry->is_directory(ignored)) {
-      SweepDrafts(entry->path(), depth - 1);
-    }
-  }
-}
-
-void EmptyFolder(const Path& folder, std::span<const Path> kept) {
-  std::vector<Path> doomed;
-  std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
     const Path& path = entry->path();
-    const bool live = drafts::IsDraftName(path.filename()) && !drafts::IsAbandoned(path);
-    if (!live && std::ranges::find(kept, path.filename()) == kept.end()) doomed.push_back(path);
-  }
-  for (const Path& path : doomed) {
-    std::error_code ignored;
-    // As in a sweep, a link goes, and not what it leads to.
-    std::filesystem::remove_all(path, ignored);
+    if (drafts::IsAbandoned(path)) {
+      // Only a folder's own entries go, and not what a link inside it leads to.
+      std::filesystem::remove_all(path, ignored);
+    } else if (const std::optional<std::string> place = drafts::AbandonedAsideOf(path)) {
+      // Its writer was killed before another folder took the place, or after. Nobody else writes
+      // here, so a look will do.
+      struct stat status{};
+      if (lstat((folder / *place).c_str(), &status) != 0 && errno == ENOENT) {
+        std::filesystem::rename(path, folder / *place, ignored);
+      } else {
+        std::filesystem::remove_all(path, ignored);
+      }
+    } else if (depth > 0 && !entry->is_symlink(ignored) && entry->is_directory(ignored)) {
+      SweepDrafts(path, depth - 1);
+    }
   }
 }
 

@@ -58,14 +58,10 @@ void WriteFileAtomically(const Path& file, std::string_view content);
 [[nodiscard]] bool WriteNewFile(const Path& file, ByteView content);
 
 /// Removes the drafts, files and folders, that killed writers have left in a folder, and `depth`
-/// levels below it; first it completes the change that a draft folder of `FolderUpdate` had begun
-/// to move in, and keeps the draft if that fails. It spares those that are being written, follows
-/// no link and never fails. Any thread.
+/// levels below it, without reading what they hold. A folder that `FolderUpdate` had set aside goes
+/// back to its own name if that is free, and else goes too. It spares those that are being written,
+/// follows no link below the folder and never fails. Any thread.
 void SweepDrafts(const Path& folder, int depth = 0);
-
-/// Removes all that a folder holds, folders with what they hold, but the entries of the names kept
-/// and the drafts that are being written. It follows no link and never fails. Any thread.
-void EmptyFolder(const Path& folder, std::span<const Path> kept);
 
 /// With its parents, unless it exists. Throws `FileError`.
 void CreateFolder(const Path& folder);

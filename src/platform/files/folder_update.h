@@ -1,6 +1,8 @@
 #pragma once
 
 #include <set>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "platform/files/descriptor.h"
@@ -8,31 +10,44 @@
 
 namespace tessaly::platform {
 
-/// Adds files to a folder, and replaces those of the same names, as one change. All is written into
-/// a draft folder beside it, with a plan of the moves, made durable by one flush of the file
-/// system, and only then moved in, so that many files cost two flushes in all rather than two each.
+/// Replaces a folder with a new one as one change. The new folder is built whole in a draft beside
+/// the old one: the files and folders added, and the kept entries that the old folder holds, as
+/// hard links (or copies where the file system takes no link). One flush of the file system makes
+/// it last; then one rename exchanges it with the old folder, a flush of the parent makes that
+/// last, and the old folder, which now has the draft's name, is removed. A folder that is not there
+/// yet is simply renamed into place. So an update costs two flushes, however many files it holds.
 ///
-/// Until `Commit` begins to move, the folder is as it was. A kill from then on leaves the draft and
-/// its plan, and the next `SweepDrafts` completes the moves, so that the folder is wholly new. When
-/// a move fails, `Commit` undoes those before it: a file that it added goes back to the draft, one
-/// that it replaced changes places with its old self again, a folder that it made goes. Then the
-/// folder is as it was, except where undoing cannot put a file back: where the file system cannot
-/// exchange two files, the replaced one is new and the old one gone; elsewhere a rename that fails
-/// leaves the new file in place. In either case the plan and the draft stay, the error names those
-/// files, and the next `SweepDrafts` makes the folder wholly new. Each file is whole at every
-/// moment, old or new.
+/// The folder is wholly old or wholly new at every moment, whatever fails or is killed. A kill
+/// leaves at most a draft, the new folder or the old one, which the next `SweepDrafts` removes
+/// without reading anything in it. Any exception from `Commit`, not only `FileError`, leaves the
+/// folder as it was if it comes before the exchange, and wholly new after it.
 ///
-/// One thread at a time, any thread. Names are relative to the folder and made of plain parts:
-/// none is empty, "." or "..". Every file and folder is shown to `InterceptWrite` before it is
-/// written, made or moved, and so is the plan, as a write to the folder itself ("folder/").
+/// Where the file system cannot exchange two folders (some network file systems), the old folder
+/// is first renamed aside, under a name that says whose it is, and the draft then renamed into its
+/// place: for that moment there is no folder of that name. A kill in that moment leaves the old
+/// folder aside, and the next `SweepDrafts` puts it back, so that it is wholly old; if the second
+/// rename fails, the old folder goes back at once, or, if even that fails, at the next
+/// `SweepDrafts`. Nothing else is promised there: a reader in that moment finds no folder, and a
+/// file or link that stood at the folder's name, which is removed instead, is simply gone.
+///
+/// Whatever stands at the folder's name is replaced, a file or a link too; no link is followed
+/// into or out of the folder, and nothing outside the folder and the draft is changed. The folder's
+/// parent may be reached through links, and is made if need be.
+///
+/// One thread at a time, any thread. Nobody else may write into the folder meanwhile: what they
+/// write there may be lost. Names are relative to the folder and made of plain parts: none is
+/// empty, "." or "..". Every file and folder is shown to `InterceptWrite` under its name in the
+/// folder before it is made in the draft, kept entries too, and the folder itself ("folder/")
+/// before each rename that gives its name to another folder, and before the old one is removed.
 class [[nodiscard]] FolderUpdate {
  public:
-  /// Makes the draft beside the folder, and the folder's parent if need be. Throws `FileError`.
-  explicit FolderUpdate(Path folder);
+  /// Makes the draft beside the folder. `kept` are names of single parts that the new folder
+  /// takes from the old one if the old one holds a plain file of that name and nothing was added
+  /// under it: anything else of a kept name goes with the old folder. Throws `FileError`.
+  explicit FolderUpdate(Path folder, std::span<const Path> kept = {});
   FolderUpdate(const FolderUpdate&) = delete;
   FolderUpdate& operator=(const FolderUpdate&) = delete;
-  /// Removes the draft, with all that is left in it, unless a failed commit left it to be
-  /// completed.
+  /// Removes the draft, and with it the old folder after a commit. Never throws.
   ~FolderUpdate();
 
   /// The folders that would hold an added file come with it anyway. Throws `FileError`.
@@ -41,40 +56,44 @@ class [[nodiscard]] FolderUpdate {
   void AddFile(const Path& name);
   void Append(ByteView block);
 
-  /// Moves all that was added into the folder, which is made if need be. Throws `FileError` when
-  /// the disk fails or a name is taken by something of another kind, once it has put back what it
-  /// had moved, or said which files it could not.
+  /// Puts the new folder in the place of the old. Throws `FileError` when the disk fails, and then
+  /// the folder is as it was.
   void Commit();
 
  private:
-  enum class Step { MadeFolder, Moved, Swapped, Replaced };
-  struct Done {
-    Step step;
-    Path name;
-  };
-
   void CloseFile();
-  void CheckWhatIsInTheWay() const;
-  void WritePlan() const;
-  void MoveIn(std::vector<Done>& done);
-  Step MoveFile(const Path& name) const;
-  /// The names of the files that it could not put back.
-  std::vector<std::string> Undo(const std::vector<Done>& done) const;
-  Path Draft(const Path& name) const { return _content / name; }
+  void Keep(const Descriptor& old, const std::string& name) const;
+  /// Gives the draft the folder's name; `old` is the folder there, if it is a folder.
+  void PutInPlace(Descriptor old, bool taken);
+  /// The draft, and after the commit the old folder.
+  void RemoveLeftovers() noexcept;
   Path Target(const Path& name) const { return _folder / name; }
 
   Path _folder;
-  Path _draft;
-  /// Within the draft, beside the plan, so that no added name can be the plan's.
-  Path _content;
-  Descriptor _draftLock;
-  /// In the order they were first added, so that parents come before what they hold.
-  std::vector<Path> _folders;
-  std::vector<Path> _files;
+  std::string _name;
+  Path _parentPath;
+  Descriptor _parent;
+  std::string _draftName;
+  Descriptor _draft;
+  std::vector<std::string> _kept;
+  /// Every name added, folders with the files, so that a name is one or the other.
   std::set<Path> _added;
   Descriptor _file;
   Path _fileName;
-  bool _leftToComplete = false;
+  /// The old folder while it is aside, and its lock, where the file system knows no exchange.
+  std::string _asideName;
+  Descriptor _aside;
+  bool _committed = false;
+};
+
+/// While it lives, every `FolderUpdate` of the process acts as on a file system that can neither
+/// exchange two folders nor link a file twice. For tests; one at a time.
+class [[nodiscard]] PlainFileSystem {
+ public:
+  PlainFileSystem();
+  PlainFileSystem(const PlainFileSystem&) = delete;
+  PlainFileSystem& operator=(const PlainFileSystem&) = delete;
+  ~PlainFileSystem();
 };
 
 }  // namespace tessaly::platform

@@ -204,7 +204,8 @@ void CopyContent(archive* reader, FolderUpdate& update, std::uint64_t size) {
 }  // namespace
 
 void ExtractZip(ByteView archive, const Path& folder, const std::string& password,
-                std::span<const Path> files, std::size_t maxUnpackedBytes) {
+                std::span<const Path> files, std::span<const Path> kept,
+                std::size_t maxUnpackedBytes) {
   if (archive.empty()) Fail("it is empty");
   const zip::Layout layout = zip::ReadLayout(archive, kMaxEntries, maxUnpackedBytes);
   const Utf8Names names;
@@ -213,7 +214,7 @@ void ExtractZip(ByteView archive, const Path& folder, const std::string& passwor
   const std::vector<Planned> entries = Plan(source.Open(password).get(), layout.entries.size());
   RequireSoundNames(entries, files);
 
-  FolderUpdate update(folder);
+  FolderUpdate update(folder, kept);
   const Reader reader = source.Open(password);
   archive_entry* header = nullptr;
   for (std::size_t i = 0; i < entries.size(); ++i) {
