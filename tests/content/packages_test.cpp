@@ -229,11 +229,11 @@ TEST_F(PackageTest, AFullDiskIsNamedAsTheCauseAndOtherRefusalsAreNot) {
       {EROFS, UnpackFailure::Damaged},
   };
   for (const auto& refusal : cases) {
-    const std::string reason = std::generic_category().message(refusal.code);
-    SCOPED_TRACE(reason);
+    const std::error_code reason(refusal.code, std::generic_category());
+    SCOPED_TRACE(reason.message());
     const platform::WriteInterceptor disk([&](const platform::Path& file) {
       if (file.native().find("Cache/starter-1/") == std::string::npos) return;
-      throw platform::FileError("Cannot write " + file.string() + ": " + reason);
+      throw platform::FileError("Cannot write " + file.string() + ": " + reason.message(), reason);
     });
     try {
       Await(player().BuildPlayRecord(picture));

@@ -130,8 +130,7 @@ TEST_F(Colouring, ABrokenPackageCanBeGivenUpOrTriedAgain) {
 TEST_F(Colouring, APictureThatAFullDiskCannotHoldSaysSoAndIsReportedSoOnceThereIsRoom) {
   LaunchToLibrary(kNoAds);
   {
-    const auto fullDisk =
-        playtest::FullDisk(options.dataDir, std::generic_category().message(ENOSPC));
+    const auto fullDisk = playtest::FullDisk(options.dataDir);
     Play(kTapFirstCard);
     Play("until StartupFailed\n wait 1");
     ASSERT_TRUE(Shows("LoadingRetry"));

@@ -137,7 +137,7 @@ TEST_F(Finishing, APictureThatAnOlderReleaseLeftWithAPdfOutlineIsPlayedReplayedA
 
 TEST_F(Finishing, APictureFinishedWhileEverySaveFailsStillGetsItsFinishScreen) {
   LaunchToLibrary();
-  const auto fullDisk = playtest::FullDiskForSaves("the disk is full");
+  const auto fullDisk = playtest::FullDiskForSaves();
   Open();
   PaintToTheEnd();
   EXPECT_EQ(topPopup(), PopupType::GameFinish);
@@ -148,7 +148,7 @@ TEST_F(Finishing, APictureFinishedWhileEverySaveFailsStillGetsItsFinishScreen) {
 
   Continue();
   EXPECT_FALSE(topPopup());
-  EXPECT_TRUE(log.Contains("the disk is full"));
+  EXPECT_TRUE(log.Contains("No space left on device"));
   // Its card knows it as finished for the rest of the run.
   Play("tap Picture-" + kStarter + "\nwait 1");
   EXPECT_EQ(topPopup(), PopupType::GameFinish);

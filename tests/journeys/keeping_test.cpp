@@ -125,7 +125,7 @@ TEST_F(KeepingWork, OnADiskThatTakesNoWriteTheGameStillPlaysAndLosesNothingSaved
     clock.MoveCalendar(std::chrono::days(1));
     std::string today;
     {
-      const auto fullDisk = playtest::FullDisk(options.dataDir, "the disk is full");
+      const auto fullDisk = playtest::FullDisk(options.dataDir);
       LaunchToLibrary(kWithoutAds);
       today = platform::Prefs().GetString(kLastLogin);
       EXPECT_NE(today, firstDay);
@@ -135,7 +135,7 @@ TEST_F(KeepingWork, OnADiskThatTakesNoWriteTheGameStillPlaysAndLosesNothingSaved
       Play("paint 2");
       Leave();
       EXPECT_EQ(Fills().size(), saved.size() + 2);
-      EXPECT_TRUE(log.Contains("the disk is full"));
+      EXPECT_TRUE(log.Contains("No space left on device"));
       EXPECT_TRUE(log.Contains("kept in memory until they can be written"));
       if (!roomComesBack) {
         EXPECT_EQ(Stored().GetString(kLastLogin), firstDay);

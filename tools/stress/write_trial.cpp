@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kReason[] = "the disk is full";
+const std::error_code kReason = std::make_error_code(std::errc::no_space_on_device);
 constexpr int kFillsOfASitting = 20;
 
 const std::string kEarlierPicture = sample::MosaicPictureId(100);
@@ -102,7 +102,8 @@ class WriteTrial {
       fs::copy(earlierSaves(), _sandbox.options.dataDir / "Save");
       PlayWithFailure(nth);
       if (_failedFile.empty()) return;
-      Demand(!_sandbox.Logged(kReason).empty(), "Nothing was logged about {}", failedName());
+      Demand(!_sandbox.Logged(kReason.message()).empty(), "Nothing was logged about {}",
+             failedName());
       CheckTheNextStart(_sandbox, _earlierFills, {kPicture});
       _sandbox.DemandNoUnhandledErrors();
       fmt::print("write {}: {}\n", nth, failedName());
@@ -114,7 +115,7 @@ class WriteTrial {
       _sandbox.Wipe();
       fs::copy(earlierSaves(), _sandbox.options.dataDir / "Save");
       FinishOnAFullDisk(_sandbox);
-      Demand(!_sandbox.Logged(kReason).empty(), "Nothing was logged about the full disk");
+      Demand(!_sandbox.Logged(kReason.message()).empty(), "Nothing was logged about the full disk");
       CheckTheNextStart(_sandbox, _earlierFills, {});
       _sandbox.DemandNoUnhandledErrors();
       fmt::print("every save of a finished picture\n");
@@ -137,7 +138,8 @@ class WriteTrial {
         return;
       }
       _failedFile = file;
-      throw platform::FileError(fmt::format("Cannot write {}: {}", file.string(), kReason));
+      throw platform::FileError(
+          fmt::format("Cannot write {}: {}", file.string(), kReason.message()), kReason);
     });
     PlayShortGame(_sandbox);
   }

@@ -17,7 +17,7 @@ constexpr int kFolderDepth = 1;
 [[noreturn]] void Fail(const Path& folder, std::string_view problem,
                        std::error_code reason = {errno, std::generic_category()}) {
   throw FileError(
-      fmt::format("The data folder {} {}: {}", folder.string(), problem, reason.message()));
+      fmt::format("The data folder {} {}: {}", folder.string(), problem, reason.message()), reason);
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ std::string AsideName(std::string_view folder) {
 void Lock(const Descriptor& draft) { flock(draft.number(), LOCK_EX); }
 
 void Fail(std::string_view action, const Path& file) {
-  const std::string reason = std::generic_category().message(errno);
-  throw FileError(fmt::format("Cannot {} {}: {}", action, file.string(), reason));
+  const std::error_code reason(errno, std::generic_category());
+  throw FileError(fmt::format("Cannot {} {}: {}", action, file.string(), reason.message()), reason);
 }
 
 bool WriteAll(const Descriptor& out, ByteView content) {
@@ -201,7 +201,8 @@ void SweepDrafts(const Path& folder, int depth) {
 void CreateFolder(const Path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) throw FileError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
+  if (error)
+    throw FileError(fmt::format("Cannot create {}: {}", folder.string(), error.message()), error);
 }
 
 void InterceptWrite(const Path& file) {

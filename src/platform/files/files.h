@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -27,19 +25,23 @@ inline std::string_view AsText(ByteView bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-/// The message names the file and says why, in one line. Where the system gave the reason, the
-/// line ends with the system's words for it ("Cannot write F: No space left on device").
+/// The message names the file and says why, in one line. Where the system gave the reason, it
+/// comes with it as a code, and the line ends with the system's words for it.
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileError(const std::string& message, std::error_code reason = {})
+      : runtime_error(message), _reason(reason) {}
 
-  /// Whether the reason is that the disk, or the user's share of it, has no room left.
+  /// Empty where the refusal is the game's own.
+  std::error_code reason() const { return _reason; }
+  /// Whether the disk, or the user's share of it, has no room left.
   bool diskFull() const {
-    const std::string_view line = what();
-    return std::ranges::any_of(std::array{ENOSPC, EDQUOT}, [line](int code) {
-      return line.find(": " + std::generic_category().message(code)) != line.npos;
-    });
+    return _reason == std::errc::no_space_on_device ||
+           _reason == std::error_code(EDQUOT, std::generic_category());
   }
+
+ private:
+  std::error_code _reason;
 };
 
 /// The whole file, or nothing if there is none. Throws `FileError` if there is one that cannot be

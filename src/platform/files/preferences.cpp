@@ -164,6 +164,9 @@ class Preferences::Database {
     const int primary = status & 0xff;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedStore(message);
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw BusyStore(message);
+    if (primary == SQLITE_FULL) {
+      throw FileError(message, std::make_error_code(std::errc::no_space_on_device));
+    }
     throw FileError(message);
   }
 

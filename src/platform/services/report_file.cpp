@@ -155,8 +155,10 @@ class ReportFile::Writer : public std::enable_shared_from_this<Writer> {
       errno = reason;
       Fail("write");
     }
+    // A regular file takes less than it was given only when the disk has no more room.
     throw FileError(fmt::format("Cannot write {}: only {} of {} bytes fit", _file.string(), written,
-                                lines.size()));
+                                lines.size()),
+                    std::make_error_code(std::errc::no_space_on_device));
   }
 
   static ssize_t WriteOnce(const Descriptor& file, std::string_view lines) {
@@ -203,13 +205,15 @@ class ReportFile::Writer : public std::enable_shared_from_this<Writer> {
     if (error || size < _limitBytes) return;
     rename(_file, Path(_file).replace_extension(".1" + _file.extension().string()), error);
     if (error) {
-      throw FileError(fmt::format("Cannot move {} aside: {}", _file.string(), error.message()));
+      throw FileError(fmt::format("Cannot move {} aside: {}", _file.string(), error.message()),
+                      error);
     }
   }
 
   [[noreturn]] void Fail(std::string_view action) const {
-    throw FileError(fmt::format("Cannot {} {}: {}", action, _file.string(),
-                                std::generic_category().message(errno)));
+    const std::error_code reason(errno, std::generic_category());
+    throw FileError(fmt::format("Cannot {} {}: {}", action, _file.string(), reason.message()),
+                    reason);
   }
 
   const Path _file;
