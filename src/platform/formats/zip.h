@@ -20,10 +20,12 @@ inline constexpr std::size_t kMaxUnpackedBytes = std::size_t{256} << 20;
 /// make a folder of one is refused. Any thread.
 ///
 /// Throws `FormatError` for a wrong password, a damaged or oversized archive, a method that cannot
-/// be unpacked, a link, a name that would leave the folder or that is in the archive twice, or a
-/// directory and local headers that disagree. Throws `FileError` if the disk refuses. In either
-/// case, and for any other exception, the folder is as it was. A kill at any moment leaves the
-/// folder wholly old or wholly new, and at most a draft, which the next `SweepDrafts` removes.
+/// be unpacked, a link, a name that would leave the folder or that is in the archive twice, a
+/// directory and local headers that disagree, an archive that readers may read in two ways (see
+/// `zip_directory.h`), or an entry that unpacks to more or fewer bytes than it claims. Throws
+/// `FileError` if the disk refuses. In either case, and for any other exception, the folder is as
+/// it was. A kill at any moment leaves the folder wholly old or wholly new, and at most a draft,
+/// which the next `SweepDrafts` removes.
 void ExtractZip(ByteView archive, const Path& folder, const std::string& password,
                 std::span<const Path> files = {}, std::span<const Path> kept = {},
                 std::size_t maxUnpackedBytes = kMaxUnpackedBytes);
