@@ -670,9 +670,10 @@ TEST(Preferences, WhileAnotherProgramHoldsThemTheyAreReadBesideItAndNothingStore
     const StoredPreferences seen = readable ? held : StoredPreferences{};
     EXPECT_EQ(Seen(*store, held), seen);
     {
-      // What a run does: a device that needs its id, a count, a choice and a deletion.
+      // What a run does: a device that needs its id, a count, a choice and a deletion. The count
+      // is read as a counter that starts at 1 is.
       const DesktopDevice device(*store);
-      store->SetInt("count", store->GetInt("count") + 1, KeyKind::Counter);
+      store->SetInt("count", store->GetInt("count", 1) + 1, KeyKind::Counter);
       store->SetString("text", "mine");
       store->DeleteKey("gone");
       EXPECT_EQ(ReadBySqlite(file), held) << "Nothing can be written while it is held";

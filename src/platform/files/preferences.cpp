@@ -381,6 +381,7 @@ void Preferences::Adopt(Opened opened) {
   }
   _database = std::move(opened.database);
   _read = true;
+  _fallbacksRead.clear();
   TryToStore();
 }
 
@@ -461,6 +462,9 @@ template <class T>
 T Preferences::Get(std::string_view key, T fallback) const {
   const std::lock_guard lock(_mutex);
   const auto entry = _values.find(key);
+  // Before the store is read, the fallback is what the run takes a key to hold, and so what a
+  // counter that it then writes has grown from.
+  if (entry == _values.end() && !_read) _fallbacksRead.try_emplace(std::string(key), fallback);
   const T* value = entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
   return value ? *value : fallback;
 }
@@ -499,7 +503,12 @@ void Preferences::Set(std::string_view key, std::optional<Value> value, KeyKind 
   if (first) {
     // What the store holds before this change, if the run knows.
     change.baseKnown = _read;
-    if (seen != _values.end()) change.base = ToStore(key, seen->second);
+    if (seen != _values.end()) {
+      change.base = ToStore(key, seen->second);
+    } else if (const auto fallback = _fallbacksRead.find(key);
+               !_read && fallback != _fallbacksRead.end()) {
+      change.base = fallback->second;
+    }
   }
   change.kind = kind;
   change.value = ToStore(key, value);

@@ -140,6 +140,8 @@ class Preferences {
   std::map<std::string, double, std::less<>> _offsets;
   /// Whether `_values`, but for what waits, are what the store held when it was last read.
   bool _read = false;
+  /// The fallbacks given for keys that were asked for before the store could be read.
+  mutable Values _fallbacksRead;
   /// Why the last write failed, or empty if it succeeded.
   std::string _failure;
   bool _quitting = false;
