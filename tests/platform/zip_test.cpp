@@ -481,17 +481,6 @@ with zipfile.ZipFile("p.zip", "w", zipfile.ZIP_DEFLATED) as z:
               ThrowsMessage<FormatError>(HasSubstr("too many entries")));
 }
 
-/// What this process has handed to the system to write so far, where the system tells.
-std::optional<std::uint64_t> BytesWritten() {
-  std::ifstream io("/proc/self/io");
-  for (std::string key; io >> key;) {
-    std::uint64_t value = 0;
-    if (!(io >> value)) break;
-    if (key == "wchar:") return value;
-  }
-  return std::nullopt;
-}
-
 TEST(Zip, UnpacksInBlocksSoThatNoPackageCostsMuchMemoryAndStopsAtTheClaimedSize) {
   constexpr std::size_t kPastTheLimit = kMaxUnpackedBytes + (std::size_t{40} << 20);
   constexpr std::size_t kLarge = std::size_t{100} << 20;
@@ -519,7 +508,7 @@ TEST(Zip, UnpacksInBlocksSoThatNoPackageCostsMuchMemoryAndStopsAtTheClaimedSize)
     const TempFolder temp;
     const test::PeakMemoryGrowth growth;
     if (!growth.measures()) GTEST_SKIP() << "The system keeps the peak of memory to itself";
-    const std::optional<std::uint64_t> writtenBefore = BytesWritten();
+    const std::optional<std::uint64_t> writtenBefore = test::BytesWritten();
     try {
       ExtractZip(archive, temp / "out", test::kZipPassword);
       EXPECT_FALSE(complaint) << what;
@@ -527,7 +516,7 @@ TEST(Zip, UnpacksInBlocksSoThatNoPackageCostsMuchMemoryAndStopsAtTheClaimedSize)
     } catch (const FormatError& error) {
       ASSERT_TRUE(complaint) << what << ": " << error.what();
       EXPECT_THAT(error.what(), HasSubstr(complaint)) << what;
-      if (const auto written = BytesWritten(); written && writtenBefore) {
+      if (const auto written = test::BytesWritten(); written && writtenBefore) {
         EXPECT_LT(*written - *writtenBefore, kFewWrites) << what;
       }
     }

@@ -14,6 +14,7 @@
 #include "sample/packages/encoding.h"
 #include "sample/packages/package.h"
 #include "tests/platform/support/make_zip.h"
+#include "tests/platform/support/peak_memory.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/bench/figure.h"
 #include "tools/playtest/frame_stats.h"
@@ -47,17 +48,6 @@ std::string ZippedBy(const fs::path& folder, const std::string& makeFiles) {
   std::string bytes = platform::ReadTextFile(folder / "made.zip").value();
   fs::remove(folder / "made.zip");
   return bytes;
-}
-
-/// What this process has handed to the system to write so far, where the system tells.
-std::optional<std::uint64_t> BytesWritten() {
-  std::ifstream io("/proc/self/io");
-  for (std::string key; io >> key;) {
-    std::uint64_t value = 0;
-    if (!(io >> value)) break;
-    if (key == "wchar:") return value;
-  }
-  return std::nullopt;
 }
 
 /// The archive of one entry with its size, in its local header and its directory entry, made 10.
@@ -94,7 +84,7 @@ Unpacking Unpack(const std::string& archive, const fs::path& folder,
     malloc_trim(0);
     const double before = playtest::CurrentRssMb();
     const bool measuresPeak = ResetPeakMemory();
-    const std::optional<std::uint64_t> writtenBefore = BytesWritten();
+    const std::optional<std::uint64_t> writtenBefore = test::BytesWritten();
     const auto start = std::chrono::steady_clock::now();
     try {
       platform::ExtractZip(bytes, target, password);
@@ -106,7 +96,7 @@ Unpacking Unpack(const std::string& archive, const fs::path& folder,
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
     if (measuresPeak) peakGrowth = std::max(peakGrowth, playtest::PeakRssMb() - before);
-    if (const auto after = BytesWritten(); after && writtenBefore) {
+    if (const auto after = test::BytesWritten(); after && writtenBefore) {
       written = std::max(written.value_or(0), *after - *writtenBefore);
     }
     fs::remove_all(target);

@@ -317,8 +317,12 @@ void Preferences::SetAside(const FileError& damage) {
 }
 
 void Preferences::StorePending() {
+  Attempt([this] { TryToStore(); });
+}
+
+void Preferences::Attempt(const std::function<void()>& write) {
   try {
-    TryToStore();
+    write();
   } catch (const DamagedStore& damage) {
     SetAside(damage);
     try {
@@ -425,22 +429,13 @@ void Preferences::Retry() {
     lock.lock();
     try {
       if (opened) {
-        Adopt(std::move(*opened));
+        Attempt([&] { Adopt(std::move(*opened)); });
       } else if (damaged) {
         SetAside(*failure);
-        TryToStore();
+        StorePending();
       } else {
         Failed(*failure, kKept);
       }
-    } catch (const DamagedStore& damage) {
-      SetAside(damage);
-      try {
-        TryToStore();
-      } catch (const FileError& error) {
-        Failed(error, kKept);
-      }
-    } catch (const FileError& error) {
-      Failed(error, kKept);
     } catch (const std::exception& error) {
       // Nothing may end the thread but the store's end.
       Log::Error("The preferences could not be written: {}", error.what());

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -116,6 +117,9 @@ class Preferences {
   void StorePending();
   /// Throws `FileError`.
   void TryToStore();
+  /// Runs `write`, which may throw `FileError`. Damage that it finds sets the store aside, and the
+  /// new one is written once; any other failure is logged.
+  void Attempt(const std::function<void()>& write);
   /// Takes a store that has just been opened: reconciles what waits with it, and writes it.
   void Adopt(Opened opened);
   /// Closes the store, moves its files away, and has every value in memory wait for the new one.

@@ -27,4 +27,14 @@ PeakMemoryGrowth::PeakMemoryGrowth() {
 
 double PeakMemoryGrowth::megabytes() const { return StatusMb("VmHWM:") - _startMb; }
 
+std::optional<std::uint64_t> BytesWritten() {
+  std::ifstream io("/proc/self/io");
+  for (std::string key; io >> key;) {
+    std::uint64_t value = 0;
+    if (!(io >> value)) break;
+    if (key == "wchar:") return value;
+  }
+  return std::nullopt;
+}
+
 }  // namespace tessaly::test

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 namespace tessaly::test {
 
 /// How far the resident memory of this process has risen at its highest since this was made, as
@@ -16,5 +19,8 @@ class PeakMemoryGrowth {
   bool _measures = false;
   double _startMb = 0;
 };
+
+/// What this process has handed to the system to write so far, where the system tells.
+std::optional<std::uint64_t> BytesWritten();
 
 }  // namespace tessaly::test
