@@ -92,6 +92,21 @@ TEST_F(DeviceTest, ImagesAreLoadedAndSavedAtTheSizeAskedFor) {
   EXPECT_FALSE(Step(save));
   ASSERT_TRUE(Step(save));
   EXPECT_EQ(DecodePng(ReadExistingFile(temp / "new/saved")), grey);
+
+  // A folder directly in the data folder may lead to another disk; a picture's folder that is a
+  // link leads nowhere, and is not written through.
+  const Path elsewhere = temp / "elsewhere", outside = temp / "outside";
+  CreateFolder(elsewhere);
+  CreateFolder(outside);
+  std::filesystem::create_directory_symlink(elsewhere, dataFolder / "Linked");
+  std::filesystem::create_directory_symlink(outside, dataFolder / "Linked/p1");
+  const auto saveAs = [&](const Path& file) {
+    return Step([&](auto done) { saver.SaveTexture(*loaded, dataFolder / file, done); });
+  };
+  EXPECT_TRUE(saveAs("Linked/p2/p2_thumbnail"));
+  EXPECT_TRUE(exists(elsewhere / "p2/p2_thumbnail"));
+  EXPECT_FALSE(saveAs("Linked/p1/p1_thumbnail"));
+  EXPECT_TRUE(is_empty(outside));
 }
 
 TEST_F(DeviceTest, APdfIsRenderedInTilesFromTheBottomLeftOnClearPaper) {
