@@ -498,6 +498,39 @@ TEST(FolderUpdate, AKillOrAFailureAtAnyStepLeavesThePictureWhollyOldOrNewAtTheNe
   }
 }
 
+TEST(FolderUpdate, AnUpdateFinishesFirstWhatAKilledOneLeftReady) {
+  const TempFolder temp;
+  const Path folder = temp / "p1";
+  const Path kept[] = {"thumbnail"};
+  const auto update = [&](std::string_view content) {
+    const LowerLayerFileSystem fileSystem;
+    FolderUpdate update(folder, kept);
+    update.AddFile("image");
+    update.Append(AsBytes(content));
+    update.Commit();
+  };
+  CreateFolder(folder);
+  WriteFileAtomically(folder / "image", "old");
+  WriteFileAtomically(folder / "thumbnail", "the player's");
+  const auto ready = [&] {
+    return std::ranges::any_of(std::filesystem::directory_iterator(temp.path()), [](auto& entry) {
+      return entry.path().filename().native().starts_with(".ready-");
+    });
+  };
+  for (int k = 1; !ready(); ++k) {
+    ASSERT_FALSE(RunsUntilTheWrite(k, "p1/", [&] { update("new"); }));
+  }
+
+  update("newer");
+  EXPECT_FALSE(ready());
+  const DataFolder next(temp.path());
+  EXPECT_EQ(Contents(temp.path()),
+            (std::map<std::string, std::string>{{"lock", ""},
+                                                {"p1", "<folder>"},
+                                                {"p1/image", "newer"},
+                                                {"p1/thumbnail", "the player's"}}));
+}
+
 TEST(FolderUpdate, EachFileIsOldOrNewAtEveryMomentOfTheMove) {
   const TempFolder temp;
   const Bytes versions[] = {Bytes(300'000, 1), Bytes(200'000, 2)};
