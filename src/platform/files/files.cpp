@@ -1,5 +1,6 @@
 #include "platform/files/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
@@ -147,27 +148,29 @@ void WriteFileAtomically(const Path& file, std::string_view content) {
 
 void WriteFileBelow(const Path& top, const Path& file, ByteView content) {
   const Path within = FolderOf(file).lexically_relative(top);
-  if (within.empty() || *within.begin() == "..") {
+  if (within.empty() ||
+      std::ranges::any_of(within, [](const Path& part) { return part == ".."; })) {
     throw FileError(
         fmt::format("Cannot write {}: it lies outside {}", file.string(), top.string()));
   }
   CreateFolder(top);
   Descriptor folder = OpenFolder(top);
+  if (!folder) Fail("write", file);
   Path reached = top;
   for (const Path& part : within) {
-    if (!folder || part == ".") continue;
+    if (part == ".") continue;
     reached /= part;
     if (mkdirat(folder.number(), part.c_str(), 0777) != 0 && errno != EEXIST) {
       Fail("write", file);
     }
     folder = Descriptor(
         openat(folder.number(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!folder && (errno == ELOOP || errno == ENOTDIR)) {
-      const std::error_code reason(errno, std::generic_category());
-      throw FileError(fmt::format("Cannot write {}: {} is no folder but a link or a file",
-                                  file.string(), reached.string()),
-                      reason);
-    }
+    if (folder) continue;
+    if (errno != ELOOP && errno != ENOTDIR) Fail("write", file);
+    const std::error_code reason(errno, std::generic_category());
+    throw FileError(fmt::format("Cannot write {}: {} is no folder but a link or a file",
+                                file.string(), reached.string()),
+                    reason);
   }
   WriteThroughDraft(folder, file, content, true);
 }

@@ -42,7 +42,7 @@ namespace tessaly::platform {
 /// has happened: the destructor tries once more, and else the next sweep or update finishes it.
 /// Until then, a reader who looks at the folder's name rather than the ready folder finds it
 /// missing or partly removed.
-
+///
 /// Whatever stands at the folder's name is replaced, a file or a link too; no link is followed
 /// into or out of the folder, and nothing outside the folder and the draft is changed. The folder's
 /// parent may be reached through links, and is made if need be.
@@ -51,7 +51,8 @@ namespace tessaly::platform {
 /// write there may be lost. Names are relative to the folder and made of plain parts: none is
 /// empty, "." or "..". Every file and folder is shown to `InterceptWrite` under its name in the
 /// folder before it is made in the draft, kept entries too, and the folder itself ("folder/")
-/// before each rename that gives its name to another folder, and before the old one is removed.
+/// before each rename that gives its name to another folder, and before the old one is removed;
+/// where the old folder cannot move, each of its entries is shown before it is removed.
 class [[nodiscard]] FolderUpdate {
  public:
   /// Makes the draft beside the folder. `kept` are names of single parts that the new folder
