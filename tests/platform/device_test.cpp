@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/scope_guard.h"
@@ -135,18 +137,26 @@ TEST_F(DeviceTest, APdfIsRenderedInTilesFromTheBottomLeftOnClearPaper) {
 }
 
 TEST_F(DeviceTest, TheGalleryReplacesNothingAndKeepsToItsAlbum) {
-  const auto save = [&](const char* content, const char* name) {
-    return Await(SaveImageToGallery(Write("result.png", AsBytes(content)), "Album", name));
-  };
-  EXPECT_EQ(save("first", "p1"), GalleryPermission::Granted);
-  EXPECT_EQ(save("second", "p1"), GalleryPermission::Granted);
-  EXPECT_EQ(save("third", "../p1"), GalleryPermission::Granted);
-  EXPECT_EQ(ReadTextFile(temp / "Pictures/Album/p1.png"), "first");
-  EXPECT_EQ(ReadTextFile(temp / "Pictures/Album/p1 (2).png"), "second");
-  EXPECT_EQ(ReadTextFile(temp / "Pictures/Album/_.._p1.png"), "third");
+  // The second album is on a file system without hard links or a rename that replaces nothing.
+  for (const std::string album : {"Album", "Share"}) {
+    SCOPED_TRACE(album);
+    std::optional<PlainFileSystem> share;
+    if (album == "Share") share.emplace();
+    const auto save = [&](const char* content, const char* name) {
+      return Await(SaveImageToGallery(Write("result.png", AsBytes(content)), album, name));
+    };
+    const Path folder = temp / "Pictures" / album;
+    EXPECT_EQ(save("first", "p1"), GalleryPermission::Granted);
+    EXPECT_EQ(save("second", "p1"), GalleryPermission::Granted);
+    EXPECT_EQ(save("third", "../p1"), GalleryPermission::Granted);
+    EXPECT_EQ(ReadTextFile(folder / "p1.png"), "first");
+    EXPECT_EQ(ReadTextFile(folder / "p1 (2).png"), "second");
+    EXPECT_EQ(ReadTextFile(folder / "_.._p1.png"), "third");
 
-  const test::FailingWrite failure(1, "Album");
-  EXPECT_EQ(save("fourth", "p2"), GalleryPermission::Denied);
+    const test::FailingWrite failure(1, album);
+    EXPECT_EQ(save("fourth", "p2"), GalleryPermission::Denied);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3);
+  }
 }
 
 TEST_F(DeviceTest, SharingHandsOverACopyAndReportsWhetherItWasTaken) {
