@@ -106,7 +106,11 @@ void FolderUpdate::RemoveLeftovers() noexcept {
   if (_ready) {
     // It is the folder already; once unlocked, it can be finished as a sweep would.
     _draft = Descriptor();
-    _ready = !drafts::Finish(_parentPath, _draftName);
+    try {
+      _ready = !drafts::Finish(_parentPath, _draftName);
+    } catch (...) {
+      // Out of memory: the next sweep or update finishes it.
+    }
     return;
   }
   RemoveQuietly(_parentPath, _draftName);
