@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/scope_guard.h"
@@ -92,6 +94,21 @@ TEST_F(DeviceTest, ImagesAreLoadedAndSavedAtTheSizeAskedFor) {
   EXPECT_FALSE(Step(save));
   ASSERT_TRUE(Step(save));
   EXPECT_EQ(DecodePng(ReadExistingFile(temp / "new/saved")), grey);
+
+  // A folder directly in the data folder may lead to another disk; a picture's folder that is a
+  // link leads nowhere, and is not written through.
+  const Path elsewhere = temp / "elsewhere", outside = temp / "outside";
+  CreateFolder(elsewhere);
+  CreateFolder(outside);
+  std::filesystem::create_directory_symlink(elsewhere, dataFolder / "Linked");
+  std::filesystem::create_directory_symlink(outside, dataFolder / "Linked/p1");
+  const auto saveAs = [&](const Path& file) {
+    return Step([&](auto done) { saver.SaveTexture(*loaded, dataFolder / file, done); });
+  };
+  EXPECT_TRUE(saveAs("Linked/p2/p2_thumbnail"));
+  EXPECT_TRUE(exists(elsewhere / "p2/p2_thumbnail"));
+  EXPECT_FALSE(saveAs("Linked/p1/p1_thumbnail"));
+  EXPECT_TRUE(is_empty(outside));
 }
 
 TEST_F(DeviceTest, APdfIsRenderedInTilesFromTheBottomLeftOnClearPaper) {
@@ -120,18 +137,26 @@ TEST_F(DeviceTest, APdfIsRenderedInTilesFromTheBottomLeftOnClearPaper) {
 }
 
 TEST_F(DeviceTest, TheGalleryReplacesNothingAndKeepsToItsAlbum) {
-  const auto save = [&](const char* content, const char* name) {
-    return Await(SaveImageToGallery(Write("result.png", AsBytes(content)), "Album", name));
-  };
-  EXPECT_EQ(save("first", "p1"), GalleryPermission::Granted);
-  EXPECT_EQ(save("second", "p1"), GalleryPermission::Granted);
-  EXPECT_EQ(save("third", "../p1"), GalleryPermission::Granted);
-  EXPECT_EQ(ReadTextFile(temp / "Pictures/Album/p1.png"), "first");
-  EXPECT_EQ(ReadTextFile(temp / "Pictures/Album/p1 (2).png"), "second");
-  EXPECT_EQ(ReadTextFile(temp / "Pictures/Album/_.._p1.png"), "third");
+  // The second album is on a file system without hard links or a rename that replaces nothing.
+  for (const std::string album : {"Album", "Share"}) {
+    SCOPED_TRACE(album);
+    std::optional<PlainFileSystem> share;
+    if (album == "Share") share.emplace();
+    const auto save = [&](const char* content, const char* name) {
+      return Await(SaveImageToGallery(Write("result.png", AsBytes(content)), album, name));
+    };
+    const Path folder = temp / "Pictures" / album;
+    EXPECT_EQ(save("first", "p1"), GalleryPermission::Granted);
+    EXPECT_EQ(save("second", "p1"), GalleryPermission::Granted);
+    EXPECT_EQ(save("third", "../p1"), GalleryPermission::Granted);
+    EXPECT_EQ(ReadTextFile(folder / "p1.png"), "first");
+    EXPECT_EQ(ReadTextFile(folder / "p1 (2).png"), "second");
+    EXPECT_EQ(ReadTextFile(folder / "_.._p1.png"), "third");
 
-  const test::FailingWrite failure(1, "Album");
-  EXPECT_EQ(save("fourth", "p2"), GalleryPermission::Denied);
+    const test::FailingWrite failure(1, album);
+    EXPECT_EQ(save("fourth", "p2"), GalleryPermission::Denied);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 3);
+  }
 }
 
 TEST_F(DeviceTest, SharingHandsOverACopyAndReportsWhetherItWasTaken) {

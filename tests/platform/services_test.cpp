@@ -220,6 +220,9 @@ TEST_F(PushInboxTest, WaitsForAHalfWrittenMessageAndDeliversItOnce) {
   inbox.Subscribe(
       inbox, [](const std::string&) {}, [&](PushMessage message) { received.push_back(message); });
 
+  // A writer's file under its own name is whole only once it takes the message's name.
+  const platform::Path writers = PushInbox::folder() / ".claim-0123456789abcdef-b.json";
+  platform::WriteFileAtomically(writers, R"({"from": "another writer"})");
   std::ofstream file(PushInbox::folder() / "a.json");
   file << R"({"from": "me", "data": {"z": "1",)" << std::flush;
   RunFrames(2);
@@ -229,6 +232,7 @@ TEST_F(PushInboxTest, WaitsForAHalfWrittenMessageAndDeliversItOnce) {
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0].from, "me");
   EXPECT_EQ(received[0].data, (PushMessage::Data{{"z", "1"}, {"a", "2"}}));
+  EXPECT_TRUE(std::filesystem::remove(writers));
   EXPECT_TRUE(is_empty(PushInbox::folder()));
 }
 

@@ -36,6 +36,39 @@ long CountEntries(const Path& folder) {
   return std::distance(std::filesystem::directory_iterator(folder), {});
 }
 
+enum class FileSystem { Own, WithoutLinksOrRenameFlags, LowerLayerOfOverlayfs };
+
+/// Has the writers act as on that file system while it lives.
+class SimulatedFileSystem {
+ public:
+  explicit SimulatedFileSystem(FileSystem fileSystem) {
+    if (fileSystem == FileSystem::WithoutLinksOrRenameFlags) _plain.emplace();
+    if (fileSystem == FileSystem::LowerLayerOfOverlayfs) _lowerLayer.emplace();
+  }
+
+ private:
+  std::optional<PlainFileSystem> _plain;
+  std::optional<LowerLayerFileSystem> _lowerLayer;
+};
+
+/// Runs a writer in a process of its own, which the k-th write to a path that holds `part` kills.
+/// True if the writer came to its end first.
+template <class Writer>
+bool RunsUntilTheWrite(int k, const std::string& part, Writer writer) {
+  const pid_t child = fork();
+  if (child == 0) {
+    int seen = 0;
+    const WriteInterceptor stop([&](const Path& file) {
+      if (file.native().find(part) != std::string::npos && ++seen == k) std::raise(SIGKILL);
+    });
+    writer();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status);
+}
+
 TEST(Files, AFailedWriteLeavesTheOldFileAndNoLitter) {
   const TempFolder temp;
   EXPECT_EQ(ReadFile(temp / "save"), std::nullopt);
@@ -64,6 +97,70 @@ TEST(Files, AreWholeAtEveryMomentOfBeingReplaced) {
     const Bytes seen = ReadExistingFile(temp / "save");
     ASSERT_TRUE(seen == versions[0] || seen == versions[1]);
   }
+}
+
+TEST(Files, ANewFileReplacesNoOtherAndAKillAtAnyStepLeavesItWholeOrAbsent) {
+  using Files = std::map<std::string, std::string>;
+  const TempFolder temp;
+  const Path folder = temp / "album", restored = temp / "restored";
+  const Files before = {{"taken.png", "another program's"}};
+  Files after = before;
+  after["new.png"] = "new";
+  const auto write = [&] { return WriteNewFile(folder / "new.png", AsBytes("new")); };
+
+  // Without links or rename flags, the new file claims its name with an empty one, and then
+  // takes its place: two more steps, each shown before it is made.
+  for (const auto [fileSystem, steps] :
+       {std::pair(FileSystem::Own, 1), std::pair(FileSystem::WithoutLinksOrRenameFlags, 4)}) {
+    SCOPED_TRACE(static_cast<int>(fileSystem));
+    const SimulatedFileSystem simulated(fileSystem);
+    std::filesystem::remove_all(folder);
+    CreateFolder(folder);
+    WriteFileAtomically(folder / "taken.png", "another program's");
+    EXPECT_FALSE(WriteNewFile(folder / "taken.png", AsBytes("new")));
+    for (int failing = 1; failing <= steps; ++failing) {
+      const test::FailingWrite failure(failing, "new.png");
+      EXPECT_THROW(write(), FileError) << failing;
+      EXPECT_EQ(Contents(folder), before) << failing;
+    }
+
+    int killedWithTheNameClaimed = 0;
+    for (int k = 1;; ++k) {
+      std::filesystem::remove(folder / "new.png");
+      const bool finished = RunsUntilTheWrite(k, "new.png", [&] { (void)write(); });
+      killedWithTheNameClaimed += Contents(folder)["new.png"].empty() && exists(folder / "new.png");
+      // As a backup is restored: the writer's lock does not come along.
+      std::filesystem::remove_all(restored);
+      std::filesystem::copy(folder, restored, std::filesystem::copy_options::recursive);
+      SweepDrafts(restored);
+      const Files found = Contents(restored);
+      EXPECT_TRUE(found == before || found == after) << k;
+      if (finished) {
+        EXPECT_EQ(found, after);
+        EXPECT_EQ(k, steps + 1);
+        break;
+      }
+    }
+    EXPECT_EQ(killedWithTheNameClaimed > 0, fileSystem != FileSystem::Own);
+  }
+}
+
+TEST(Files, AreWrittenBelowAFolderThroughNoLinkAfterIt) {
+  const TempFolder temp, elsewhere;
+  std::filesystem::create_directory_symlink(elsewhere.path(), temp / "top");
+  CreateFolder(temp / "outside");
+  std::filesystem::create_directory_symlink(temp / "outside", temp / "top/linked");
+  WriteFileAtomically(temp / "top/file", "");
+
+  WriteFileBelow(temp / "top", temp / "top/p1/image", AsBytes("new"));
+  EXPECT_EQ(ReadTextFile(elsewhere / "p1/image"), "new");
+  for (const char* refused : {"top/linked/image", "top/file/image", "top/linked/sub/image"}) {
+    EXPECT_THAT([&] { WriteFileBelow(temp / "top", temp / refused, AsBytes("x")); },
+                ThrowsMessage<FileError>(HasSubstr("is no folder but a link or a file")))
+        << refused;
+  }
+  EXPECT_THROW(WriteFileBelow(temp / "top/p1", temp / "top/image", AsBytes("x")), FileError);
+  EXPECT_TRUE(is_empty(temp / "outside"));
 }
 
 TEST(DataFolder, ServesOneGameAtATimeAndSaysWhyNot) {
@@ -116,12 +213,22 @@ TEST(DataFolder, IsSweptOfWhatAKilledWriterLeftAndOfNothingElse) {
   });
   ASSERT_EQ(CountEntries(folder), 4);
   ASSERT_EQ(CountEntries(temp / "Cache"), 3);
+  // Links directly in the data folder that bear a writer's names lead nowhere that is swept.
+  const TempFolder elsewhere;
+  WriteFileAtomically(elsewhere / ".draft-0123456789abcdee", "");
+  CreateFolder(elsewhere / ".aside-0123456789abcdef-p1/old");
+  for (const char* name : {".draft-00000000000000aa", ".aside-00000000000000aa-Cache2",
+                           ".ready-00000000000000aa-Cache3"}) {
+    std::filesystem::create_directory_symlink(elsewhere.path(), temp / name);
+  }
+  const auto outside = Contents(elsewhere.path());
 
   const DataFolder taken(temp.path());
   EXPECT_EQ(CountEntries(folder), 3);
   EXPECT_TRUE(exists(busy));
   EXPECT_EQ(ReadTextFile(folder / "save"), "old");
   EXPECT_EQ(CountEntries(temp / "Cache"), 2);
+  EXPECT_EQ(Contents(elsewhere.path()), outside);
   unpacking.AddFile("image");
   unpacking.Commit();
   EXPECT_TRUE(exists(temp / "Cache/p3/image"));
@@ -157,15 +264,24 @@ TEST(FolderUpdate, ChangesNothingUntilItIsCommittedOrWhenACommitFails) {
 
   // Each file and folder is seen as it is made, then the kept file, then the folder as it takes
   // the old one's place: in one step, or in two where the old one is first set aside.
-  for (const auto [plain, failingSteps] : {std::pair(false, 5), std::pair(true, 6)}) {
-    SCOPED_TRACE(plain ? "a plain file system" : "");
-    std::optional<PlainFileSystem> fileSystem;
-    if (plain) fileSystem.emplace();
+  // Where the old one cannot move, the new one is first renamed ready beside it, which is the
+  // change: a failure after it is not thrown, and the change is finished.
+  for (const auto [fileSystem, failingSteps] :
+       {std::pair(FileSystem::Own, 5), std::pair(FileSystem::WithoutLinksOrRenameFlags, 6),
+        std::pair(FileSystem::LowerLayerOfOverlayfs, 6)}) {
+    SCOPED_TRACE(static_cast<int>(fileSystem));
+    const SimulatedFileSystem simulated(fileSystem);
     putOld();
     for (int failing = 1; failing <= failingSteps; ++failing) {
       const test::FailingWrite failure(failing, "p1/");
       EXPECT_THROW(update(), FileError);
       EXPECT_EQ(Contents(temp.path()), before) << failing;
+    }
+    if (fileSystem == FileSystem::LowerLayerOfOverlayfs) {
+      const test::FailingWrite failure(failingSteps + 1, "p1/");
+      update();
+      EXPECT_EQ(Contents(temp.path()), after);
+      putOld();
     }
     update();
     EXPECT_EQ(Contents(temp.path()), after);
@@ -219,7 +335,10 @@ TEST(FolderUpdate, AKillOrAFailureAtAnyStepLeavesThePictureWhollyOldOrNewAtTheNe
     std::vector<Path> found;
     for (const auto& entry : std::filesystem::directory_iterator(cache)) {
       const std::string name = entry.path().filename();
-      if (name.starts_with(".draft-") || name.starts_with(".aside-")) found.push_back(entry.path());
+      if (name.starts_with(".draft-") || name.starts_with(".aside-") ||
+          name.starts_with(".ready-")) {
+        found.push_back(entry.path());
+      }
     }
     return found;
   };
@@ -235,13 +354,20 @@ TEST(FolderUpdate, AKillOrAFailureAtAnyStepLeavesThePictureWhollyOldOrNewAtTheNe
   struct Row {
     const char* what;
     AfterKill afterKill;
-    bool plainFileSystem = false;
+    FileSystem fileSystem = FileSystem::Own;
     bool cacheIsALink = false;
   };
   const Row rows[] = {
       {"as it is", {}},
-      {"where the file system can neither exchange folders nor link files", {}, true},
-      {"with Cache a link", {}, false, true},
+      {"where the file system can neither exchange folders nor link files",
+       {},
+       FileSystem::WithoutLinksOrRenameFlags},
+      {"where the old folder cannot move, as in overlayfs's lower layer",
+       {},
+       FileSystem::LowerLayerOfOverlayfs},
+      {"where it cannot move, copied after the kill", copiedTo(temp / "restored"),
+       FileSystem::LowerLayerOfOverlayfs},
+      {"with Cache a link", {}, FileSystem::Own, true},
       {"copied after the kill, as a backup is restored", copiedTo(temp / "restored")},
       {"copied onto another device after the kill", copiedTo(otherDevice.path() / "data")},
       {"with a link to outside put into each draft",
@@ -297,8 +423,7 @@ TEST(FolderUpdate, AKillOrAFailureAtAnyStepLeavesThePictureWhollyOldOrNewAtTheNe
     const pid_t child = fork();
     if (child == 0) {
       int seen = 0;
-      std::optional<PlainFileSystem> plain;
-      if (row.plainFileSystem) plain.emplace();
+      const SimulatedFileSystem simulated(row.fileSystem);
       const WriteInterceptor stop([&](const Path& file) {
         if (!file.native().starts_with(folder.native()) || ++seen < k) return;
         if (mode == Killed) std::raise(SIGKILL);
@@ -329,7 +454,7 @@ TEST(FolderUpdate, AKillOrAFailureAtAnyStepLeavesThePictureWhollyOldOrNewAtTheNe
 
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    int killedAfterTheChange = 0, killedWithTheFolderAside = 0;
+    int killedAfterTheChange = 0, killedWithTheFolderAside = 0, killedWithTheNewOneReady = 0;
     for (int k = 1, finished = false; !finished; ++k) {
       for (const Mode mode : {Killed, FailingOnDisk, FailingOutOfMemory}) {
         // What happens after a kill is no matter for a commit that failed.
@@ -343,8 +468,12 @@ TEST(FolderUpdate, AKillOrAFailureAtAnyStepLeavesThePictureWhollyOldOrNewAtTheNe
         std::error_code none;
         if (mode == Killed && !drafts(cache).empty()) {
           const bool aside = !exists(cache / "p1", none);
-          killedWithTheFolderAside += aside;
-          killedAfterTheChange += !aside && Contents(cache / "p1") == whollyNew;
+          const bool ready = std::ranges::any_of(drafts(cache), [](const Path& leftover) {
+            return leftover.filename().native().starts_with(".ready-");
+          });
+          killedWithTheFolderAside += aside && !ready;
+          killedWithTheNewOneReady += ready;
+          killedAfterTheChange += ready || (!aside && Contents(cache / "p1") == whollyNew);
         }
 
         const Path opened = row.afterKill ? row.afterKill(cache) : data;
@@ -363,8 +492,43 @@ TEST(FolderUpdate, AKillOrAFailureAtAnyStepLeavesThePictureWhollyOldOrNewAtTheNe
       }
     }
     EXPECT_GT(killedAfterTheChange, 0);
-    EXPECT_EQ(killedWithTheFolderAside > 0, row.plainFileSystem);
+    EXPECT_EQ(killedWithTheFolderAside > 0,
+              row.fileSystem == FileSystem::WithoutLinksOrRenameFlags);
+    EXPECT_EQ(killedWithTheNewOneReady > 0, row.fileSystem == FileSystem::LowerLayerOfOverlayfs);
   }
+}
+
+TEST(FolderUpdate, AnUpdateFinishesFirstWhatAKilledOneLeftReady) {
+  const TempFolder temp;
+  const Path folder = temp / "p1";
+  const Path kept[] = {"thumbnail"};
+  const auto update = [&](std::string_view content) {
+    const LowerLayerFileSystem fileSystem;
+    FolderUpdate update(folder, kept);
+    update.AddFile("image");
+    update.Append(AsBytes(content));
+    update.Commit();
+  };
+  CreateFolder(folder);
+  WriteFileAtomically(folder / "image", "old");
+  WriteFileAtomically(folder / "thumbnail", "the player's");
+  const auto ready = [&] {
+    return std::ranges::any_of(std::filesystem::directory_iterator(temp.path()), [](auto& entry) {
+      return entry.path().filename().native().starts_with(".ready-");
+    });
+  };
+  for (int k = 1; !ready(); ++k) {
+    ASSERT_FALSE(RunsUntilTheWrite(k, "p1/", [&] { update("new"); }));
+  }
+
+  update("newer");
+  EXPECT_FALSE(ready());
+  const DataFolder next(temp.path());
+  EXPECT_EQ(Contents(temp.path()),
+            (std::map<std::string, std::string>{{"lock", ""},
+                                                {"p1", "<folder>"},
+                                                {"p1/image", "newer"},
+                                                {"p1/thumbnail", "the player's"}}));
 }
 
 TEST(FolderUpdate, EachFileIsOldOrNewAtEveryMomentOfTheMove) {

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "platform/codecs/image_codecs.h"
 #include "platform/codecs/pdf_page.h"
+#include "platform/platform.h"
 
 namespace tessaly::platform {
 namespace {
@@ -84,8 +85,8 @@ void ThumbnailSaveHelper::SaveTexture(Bitmap pixels, Path file,
   const Int2 size = _saveSize == Int2(0) ? Int2(pixels.width, pixels.height) : _saveSize;
   RunStep(std::move(callback),
           [size, pixels = std::move(pixels), file = std::move(file)]() mutable {
-            CreateFolder(file.parent_path());
-            WriteFileAtomically(file, EncodePng(Scale(std::move(pixels), size.x, size.y)));
+            const Path top = DataFolder::LinkedFolderOf(Platform::Get().dataFolder(), file);
+            WriteFileBelow(top, file, EncodePng(Scale(std::move(pixels), size.x, size.y)));
           });
 }
 

@@ -48,7 +48,9 @@ class PDFRenderHelper {
   std::shared_ptr<RenderTask> _task;
 };
 
-/// Writes pixels as a PNG file, atomically, into a folder that is made if need be.
+/// Writes pixels as a PNG file, atomically, into a folder that is made if need be. In the data
+/// folder, no link below the folders directly in it is written through: a picture's folder that is
+/// a link elsewhere fails the save (`DataFolder::LinkedFolderOf`).
 class ThumbnailSaveHelper {
  public:
   /// Saves are stretched to this size. Until it is set, they keep their own.

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 
+#include "platform/files/drafts.h"
 #include "platform/files/user_folders.h"
 
 namespace tessaly::platform {
@@ -24,6 +25,16 @@ constexpr int kFolderDepth = 1;
 
 Path DataFolder::DefaultPath() { return UserDataFolder() / "tessaly"; }
 
+Path DataFolder::LinkedFolderOf(const Path& dataFolder, const Path& file) {
+  const Path within = file.lexically_relative(dataFolder);
+  if (within.empty() || *within.begin() == ".." || *within.begin() == ".") {
+    return file.parent_path();
+  }
+  auto part = within.begin();
+  const Path first = *part;
+  return ++part == within.end() ? dataFolder : dataFolder / first;
+}
+
 DataFolder::DataFolder(const Path& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
@@ -41,11 +52,13 @@ DataFolder::DataFolder(const Path& path) {
   }
   SweepDrafts(_path);
   // A player may have made one of these a link to a folder on another disk; below them, no link
-  // is followed.
+  // is followed. Nor is one of a name that a writer gives, which is not the player's.
   std::error_code ignored;
   for (std::filesystem::directory_iterator entry(_path, error), end; !error && entry != end;
        entry.increment(error)) {
-    if (entry->is_directory(ignored)) SweepDrafts(entry->path(), kFolderDepth);
+    if (!drafts::ParseName(entry->path().filename().native()) && entry->is_directory(ignored)) {
+      SweepDrafts(entry->path(), kFolderDepth);
+    }
   }
 }
 

@@ -26,6 +26,12 @@ class DataFolder {
   /// Absolute, with no slash at the end.
   const Path& path() const { return _path; }
 
+  /// The folder that a write of `file` may reach through links (`WriteFileBelow`): the folder
+  /// directly in the data folder that holds it, which a player may have made a link to another
+  /// disk, or the data folder itself for a file directly in it. Below that, no link is followed.
+  /// For a file outside the data folder, its own folder.
+  static Path LinkedFolderOf(const Path& dataFolder, const Path& file);
+
  private:
   Path _path;
   Descriptor _lock;

@@ -1,10 +1,10 @@
 #include "platform/files/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -16,14 +16,10 @@
 #include "platform/files/drafts.h"
 
 namespace tessaly::platform {
-namespace drafts {
 namespace {
 
-/// A draft's name is this and a random number of so many hexadecimal digits.
-constexpr std::string_view kPrefix = ".draft-";
-constexpr std::size_t kDigits = 16;
-/// A folder set aside is named this, such a number, a dash and the name of its place.
-constexpr std::string_view kAsidePrefix = ".aside-";
+using drafts::Fail;
+using drafts::Leftover;
 
 /// Belongs to the process rather than to a run, because files are written outside runs as well.
 struct Interception {
@@ -36,99 +32,79 @@ Interception& TheInterception() {
   return interception;
 }
 
-std::string RandomDigits() {
-  std::random_device random;
-  const auto number = std::uniform_int_distribution<std::uint64_t>()(random);
-  return fmt::format("{:0{}x}", number, kDigits);
+Descriptor OpenFolder(const Path& folder) {
+  return Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-}  // namespace
-
-std::string NewName() { return fmt::format("{}{}", kPrefix, RandomDigits()); }
-
-std::string AsideName(std::string_view folder) {
-  return fmt::format("{}{}-{}", kAsidePrefix, RandomDigits(), folder);
+/// Removes the empty file that claimed a name, if it is still the one at the name.
+void RemoveClaim(const Descriptor& folder, const std::string& name, const Descriptor& claim) {
+  struct stat mine{}, there{};
+  if (fstat(claim.number(), &mine) == 0 &&
+      fstatat(folder.number(), name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino && there.st_size == 0) {
+    unlinkat(folder.number(), name.c_str(), 0);
+  }
 }
 
-void Lock(const Descriptor& draft) { flock(draft.number(), LOCK_EX); }
+/// Gives the draft the file's name unless that is taken, and then returns false. `draft` follows
+/// the draft if it is renamed on the way.
+bool PutNew(const Descriptor& folder, std::string& draft, const Path& file) {
+  const std::string name = file.filename();
+  if (drafts::Rename(folder, draft, name, RENAME_NOREPLACE)) return true;
+  if (errno == EEXIST) return false;
+  if (!drafts::CannotRenameHere(errno)) Fail("write", file);
+  // A hard link replaces nothing either.
+  if (drafts::Link(folder, draft, folder, name)) return true;
+  if (errno == EEXIST) return false;
+  if (!drafts::CannotLinkHere(errno)) Fail("write", file);
 
-void Fail(std::string_view action, const Path& file) {
-  const std::error_code reason(errno, std::generic_category());
-  throw FileError(fmt::format("Cannot {} {}: {}", action, file.string(), reason.message()), reason);
-}
-
-bool WriteAll(const Descriptor& out, ByteView content) {
-  while (!content.empty()) {
-    const ssize_t written = write(out.number(), content.data(), content.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) content = content.subspan(written);
+  // Neither: only a new file is made where none is, so an empty one claims the name, and the whole
+  // file, under a name that says whose it is, then takes its place.
+  InterceptWrite(file);
+  const std::string claimName = drafts::NameFor(Leftover::Claim, name);
+  if (!drafts::Rename(folder, draft, claimName)) Fail("write", file);
+  draft = claimName;
+  InterceptWrite(file);
+  const Descriptor claim(openat(folder.number(), name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (!claim && errno == EEXIST) return false;
+  if (!claim) Fail("write", file);
+  try {
+    InterceptWrite(file);
+    if (!drafts::Rename(folder, draft, name)) Fail("write", file);
+  } catch (...) {
+    RemoveClaim(folder, name, claim);
+    throw;
   }
   return true;
 }
 
-bool IsDraftName(const std::string& name) {
-  return name.starts_with(kPrefix) && name.size() == kPrefix.size() + kDigits;
-}
-
-/// Whether nobody holds the lock on it. False for a link, which is nobody's draft.
-bool IsUnlocked(const Path& path, int flags = 0) {
-  const Descriptor draft(
-      open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | flags));
-  return draft && flock(draft.number(), LOCK_EX | LOCK_NB) == 0;
-}
-
-/// A draft file or folder whose writer has gone.
-bool IsAbandoned(const Path& path) { return IsDraftName(path.filename()) && IsUnlocked(path); }
-
-/// The name of the place of a folder that a writer who has gone had set aside.
-std::optional<std::string> AbandonedAsideOf(const Path& path) {
-  const std::string name = path.filename();
-  const std::size_t start = kAsidePrefix.size() + kDigits + 1;
-  if (!name.starts_with(kAsidePrefix) || name.size() <= start || name[start - 1] != '-') {
-    return std::nullopt;
-  }
-  std::string place = name.substr(start);
-  if (place == "." || place == ".." || !IsUnlocked(path, O_DIRECTORY)) return std::nullopt;
-  return place;
-}
-
-}  // namespace drafts
-
-namespace {
-
-using drafts::Fail;
-
-/// Makes a rename in the folder last through a power cut. Where the file system cannot, the rename
-/// is still as safe against a kill.
-void SyncFolder(const Path& file) {
-  const Path path = file.has_parent_path() ? file.parent_path() : Path(".");
-  const Descriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder) fsync(folder.number());
-}
-
-/// Writes a draft beside the file and renames it. False if RENAME_NOREPLACE found the name taken.
-bool WriteThroughDraft(const Path& file, ByteView content, unsigned renameFlags) {
+/// Writes a draft in the folder and gives it the file's name, replacing what is there or, unless
+/// `replace`, returning false if the name is taken.
+bool WriteThroughDraft(const Descriptor& folder, const Path& file, ByteView content, bool replace) {
+  if (!folder) Fail("write", file);
   InterceptWrite(file);
-  const Path draft = file.parent_path() / drafts::NewName();
-  const Descriptor out(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  std::string draft = drafts::NewName();
+  const Descriptor out(
+      openat(folder.number(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
   if (!out) Fail("write", file);
-  const ScopeGuard removeDraft([&draft] { unlink(draft.c_str()); });
+  const ScopeGuard removeDraft([&] { unlinkat(folder.number(), draft.c_str(), 0); });
   drafts::Lock(out);
 
   // Without the sync, a power cut could leave the new name on an empty file.
   if (!drafts::WriteAll(out, content) || fdatasync(out.number()) != 0) Fail("write", file);
-  bool written = renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), renameFlags) == 0;
-  // Network file systems lack the flag, but a hard link replaces nothing either.
-  if (!written && renameFlags == RENAME_NOREPLACE && errno == EINVAL) {
-    written = link(draft.c_str(), file.c_str()) == 0;
+  if (replace) {
+    if (!drafts::Rename(folder, draft, file.filename())) Fail("write", file);
+  } else if (!PutNew(folder, draft, file)) {
+    return false;
   }
-  if (written) {
-    SyncFolder(file);
-    return true;
-  }
-  if (renameFlags == RENAME_NOREPLACE && errno == EEXIST) return false;
-  Fail("write", file);
+  // Makes the rename last through a power cut. Where the file system cannot, it is still as safe
+  // against a kill.
+  fsync(folder.number());
+  return true;
 }
+
+Path FolderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : Path("."); }
 
 }  // namespace
 
@@ -163,15 +139,44 @@ Bytes ReadExistingFile(const Path& file) {
 }
 
 void WriteFileAtomically(const Path& file, ByteView content) {
-  WriteThroughDraft(file, content, 0);
+  WriteThroughDraft(OpenFolder(FolderOf(file)), file, content, true);
 }
 
 void WriteFileAtomically(const Path& file, std::string_view content) {
   WriteFileAtomically(file, AsBytes(content));
 }
 
+void WriteFileBelow(const Path& top, const Path& file, ByteView content) {
+  const Path within = FolderOf(file).lexically_relative(top);
+  if (within.empty() ||
+      std::ranges::any_of(within, [](const Path& part) { return part == ".."; })) {
+    throw FileError(
+        fmt::format("Cannot write {}: it lies outside {}", file.string(), top.string()));
+  }
+  CreateFolder(top);
+  Descriptor folder = OpenFolder(top);
+  if (!folder) Fail("write", file);
+  Path reached = top;
+  for (const Path& part : within) {
+    if (part == ".") continue;
+    reached /= part;
+    if (mkdirat(folder.number(), part.c_str(), 0777) != 0 && errno != EEXIST) {
+      Fail("write", file);
+    }
+    folder = Descriptor(
+        openat(folder.number(), part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder) continue;
+    if (errno != ELOOP && errno != ENOTDIR) Fail("write", file);
+    const std::error_code reason(errno, std::generic_category());
+    throw FileError(fmt::format("Cannot write {}: {} is no folder but a link or a file",
+                                file.string(), reached.string()),
+                    reason);
+  }
+  WriteThroughDraft(folder, file, content, true);
+}
+
 bool WriteNewFile(const Path& file, ByteView content) {
-  return WriteThroughDraft(file, content, RENAME_NOREPLACE);
+  return WriteThroughDraft(OpenFolder(FolderOf(file)), file, content, false);
 }
 
 void SweepDrafts(const Path& folder, int depth) {
@@ -180,18 +185,8 @@ void SweepDrafts(const Path& folder, int depth) {
        entry.increment(error)) {
     std::error_code ignored;
     const Path& path = entry->path();
-    if (drafts::IsAbandoned(path)) {
-      // Only a folder's own entries go, and not what a link inside it leads to.
-      std::filesystem::remove_all(path, ignored);
-    } else if (const std::optional<std::string> place = drafts::AbandonedAsideOf(path)) {
-      // Its writer was killed before another folder took the place, or after. Nobody else writes
-      // here, so a look will do.
-      struct stat status{};
-      if (lstat((folder / *place).c_str(), &status) != 0 && errno == ENOENT) {
-        std::filesystem::rename(path, folder / *place, ignored);
-      } else {
-        std::filesystem::remove_all(path, ignored);
-      }
+    if (drafts::ParseName(path.filename().native())) {
+      drafts::Finish(folder, path.filename());
     } else if (depth > 0 && !entry->is_symlink(ignored) && entry->is_directory(ignored)) {
       SweepDrafts(path, depth - 1);
     }
@@ -206,18 +201,18 @@ void CreateFolder(const Path& folder) {
 }
 
 void InterceptWrite(const Path& file) {
-  const std::lock_guard lock(drafts::TheInterception().mutex);
-  if (drafts::TheInterception().beforeWrite) drafts::TheInterception().beforeWrite(file);
+  const std::lock_guard lock(TheInterception().mutex);
+  if (TheInterception().beforeWrite) TheInterception().beforeWrite(file);
 }
 
 WriteInterceptor::WriteInterceptor(std::function<void(const Path&)> beforeWrite) {
-  const std::lock_guard lock(drafts::TheInterception().mutex);
-  drafts::TheInterception().beforeWrite = std::move(beforeWrite);
+  const std::lock_guard lock(TheInterception().mutex);
+  TheInterception().beforeWrite = std::move(beforeWrite);
 }
 
 WriteInterceptor::~WriteInterceptor() {
-  const std::lock_guard lock(drafts::TheInterception().mutex);
-  drafts::TheInterception().beforeWrite = nullptr;
+  const std::lock_guard lock(TheInterception().mutex);
+  TheInterception().beforeWrite = nullptr;
 }
 
 }  // namespace tessaly::platform

@@ -56,13 +56,27 @@ Bytes ReadExistingFile(const Path& file);
 void WriteFileAtomically(const Path& file, ByteView content);
 void WriteFileAtomically(const Path& file, std::string_view content);
 
-/// The same, but returns false instead of replacing anything.
+/// The same, where only `top` may be reached through links: the folders between it and the file
+/// are made if need be, and one that is a link (or no folder) is refused with `FileError` rather
+/// than written through. `file` lies below `top`.
+void WriteFileBelow(const Path& top, const Path& file, ByteView content);
+
+/// The same as `WriteFileAtomically`, but returns false instead of replacing anything: the draft
+/// takes the name by a rename that replaces nothing, or else by a hard link. Where the file system
+/// has neither (FUSE mounts, some network shares), the draft is renamed to a name that says whose
+/// place it claims, an empty file is made at the name, which only succeeds if there is none, and
+/// the draft is renamed over that empty file. A kill in between leaves the claim, and perhaps the
+/// empty file, and the next `SweepDrafts` of the folder puts the claim in place if the empty file
+/// stands there, or else removes it: so the name is never a part of the file. Only if another
+/// program replaces the empty file within that moment does its file give way.
 [[nodiscard]] bool WriteNewFile(const Path& file, ByteView content);
 
 /// Removes the drafts, files and folders, that killed writers have left in a folder, and `depth`
 /// levels below it, without reading what they hold. A folder that `FolderUpdate` had set aside goes
-/// back to its own name if that is free, and else goes too. It spares those that are being written,
-/// follows no link below the folder and never fails. Any thread.
+/// back to its own name if that is free, and else goes too; one that it had made ready to replace
+/// an old folder that cannot move takes that folder's place; and a file that `WriteNewFile` had
+/// written to claim an empty file of its name takes its place. It spares those that are being
+/// written, follows no link below the folder and never fails. Any thread.
 void SweepDrafts(const Path& folder, int depth = 0);
 
 /// With its parents, unless it exists. Throws `FileError`.
@@ -81,6 +95,28 @@ class [[nodiscard]] WriteInterceptor {
   WriteInterceptor(const WriteInterceptor&) = delete;
   WriteInterceptor& operator=(const WriteInterceptor&) = delete;
   ~WriteInterceptor();
+};
+
+/// While it lives, the writers of the process (these functions and `FolderUpdate`) act as on a
+/// file system that knows no flag of a rename (it can neither exchange two folders nor rename
+/// without replacing) and no hard link, as FUSE mounts and some network shares are. For tests;
+/// one file system at a time.
+class [[nodiscard]] PlainFileSystem {
+ public:
+  PlainFileSystem();
+  PlainFileSystem(const PlainFileSystem&) = delete;
+  PlainFileSystem& operator=(const PlainFileSystem&) = delete;
+  ~PlainFileSystem();
+};
+
+/// The same, for a folder in the lower layer of overlayfs without `redirect_dir`: a folder that no
+/// writer has made cannot be moved at all, and no folder can be exchanged, with `EXDEV`.
+class [[nodiscard]] LowerLayerFileSystem {
+ public:
+  LowerLayerFileSystem();
+  LowerLayerFileSystem(const LowerLayerFileSystem&) = delete;
+  LowerLayerFileSystem& operator=(const LowerLayerFileSystem&) = delete;
+  ~LowerLayerFileSystem();
 };
 
 }  // namespace tessaly::platform

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -16,12 +17,10 @@ namespace tessaly::platform {
 namespace {
 
 using drafts::Fail;
+using drafts::Leftover;
 
 /// A kept file is copied in blocks of this many bytes where it cannot be linked.
 constexpr std::size_t kCopyBlock = std::size_t{64} << 10;
-
-/// Set while a `PlainFileSystem` lives.
-std::atomic<bool> plainFileSystem = false;
 
 [[noreturn]] void Refuse(const Path& target, std::string_view reason) {
   throw FileError(fmt::format("Cannot write {}: {}", target.string(), reason));
@@ -37,14 +36,17 @@ void RequirePlain(const Path& name) {
   if (!IsPlain(name)) Refuse(name, "it is not a plain name within the folder");
 }
 
-/// Within one folder, so that no link on the way can lead elsewhere.
-bool Rename(const Descriptor& folder, const std::string& from, const std::string& to,
-            unsigned flags) {
-  if (flags != 0 && plainFileSystem) {
-    errno = EINVAL;
-    return false;
+/// The names in a folder, read through a descriptor of its own.
+std::vector<std::string> NamesIn(const Descriptor& folder) {
+  std::vector<std::string> names;
+  DIR* listing = fdopendir(dup(folder.number()));
+  if (!listing) return names;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
   }
-  return renameat2(folder.number(), from.c_str(), folder.number(), to.c_str(), flags) == 0;
+  closedir(listing);
+  return names;
 }
 
 void RemoveQuietly(const Path& parent, const std::string& name) noexcept {
@@ -84,6 +86,15 @@ FolderUpdate::FolderUpdate(Path folder, std::span<const Path> kept)
     Fail("write", _folder);
   }
   drafts::Lock(_draft);
+
+  // An earlier update that could not put its new folder in place did not end; it comes first.
+  const std::string ready = drafts::NameFor(Leftover::Ready, _name);
+  struct stat status{};
+  if (fstatat(_parent.number(), ready.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+      !drafts::Finish(_parentPath, ready)) {
+    RemoveLeftovers();
+    Refuse(_folder, "an earlier update of it cannot be finished");
+  }
 }
 
 FolderUpdate::~FolderUpdate() {
@@ -92,6 +103,16 @@ FolderUpdate::~FolderUpdate() {
 }
 
 void FolderUpdate::RemoveLeftovers() noexcept {
+  if (_ready) {
+    // It is the folder already; once unlocked, it can be finished as a sweep would.
+    _draft = Descriptor();
+    try {
+      _ready = !drafts::Finish(_parentPath, _draftName);
+    } catch (...) {
+      // Out of memory: the next sweep or update finishes it.
+    }
+    return;
+  }
   RemoveQuietly(_parentPath, _draftName);
   // Not when it could not be put back: then it is the folder, and the next sweep returns it.
   if (_committed && !_asideName.empty()) RemoveQuietly(_parentPath, _asideName);
@@ -171,10 +192,7 @@ void FolderUpdate::Keep(const Descriptor& old, const std::string& name) const {
   }
   if (!S_ISREG(status.st_mode)) return;
   InterceptWrite(Target(name));
-  if (!plainFileSystem &&
-      linkat(old.number(), name.c_str(), _draft.number(), name.c_str(), 0) == 0) {
-    return;
-  }
+  if (drafts::Link(old, name, _draft, name)) return;
   // Some file systems give a file only one name (FAT, some network ones).
   const Descriptor in(openat(old.number(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
   if (!in) Fail("read", Target(name));
@@ -196,35 +214,56 @@ void FolderUpdate::Keep(const Descriptor& old, const std::string& name) const {
 
 void FolderUpdate::PutInPlace(Descriptor old, bool taken) {
   InterceptWrite(Target({}));
-  if (Rename(_parent, _draftName, _name, taken ? RENAME_EXCHANGE : RENAME_NOREPLACE)) return;
-  if (errno != EINVAL) Fail("write", _folder);
+  if (drafts::Rename(_parent, _draftName, _name, taken ? RENAME_EXCHANGE : RENAME_NOREPLACE)) {
+    return;
+  }
+  if (!drafts::CannotRenameHere(errno)) Fail("write", _folder);
 
-  // The file system knows neither flag. Nobody else writes beside the folder, so a look will do.
+  // The file system cannot exchange here. Nobody else writes beside the folder, so a look will do.
   if (!old) {
     if (taken && unlinkat(_parent.number(), _name.c_str(), 0) != 0) Fail("write", _folder);
-    if (!Rename(_parent, _draftName, _name, 0)) Fail("write", _folder);
+    if (!drafts::Rename(_parent, _draftName, _name)) Fail("write", _folder);
     return;
   }
   // Locked, so that no sweep takes it for one that a killed writer left.
   drafts::Lock(old);
-  _asideName = drafts::AsideName(_name);
-  if (!Rename(_parent, _name, _asideName, 0)) {
+  _asideName = drafts::NameFor(Leftover::Aside, _name);
+  if (!drafts::Rename(_parent, _name, _asideName)) {
     _asideName.clear();
-    Fail("write", _folder);
+    if (!drafts::CannotRenameHere(errno)) Fail("write", _folder);
+    ReplaceInPlace(old);
+    return;
   }
   _aside = std::move(old);
   try {
     InterceptWrite(Target({}));
-    if (!Rename(_parent, _draftName, _name, 0)) Fail("write", _folder);
+    if (!drafts::Rename(_parent, _draftName, _name)) Fail("write", _folder);
   } catch (...) {
     // If even this fails, the lock goes with this object, and the next sweep puts it back.
-    if (Rename(_parent, _asideName, _name, 0)) _asideName.clear();
+    if (drafts::Rename(_parent, _asideName, _name)) _asideName.clear();
     throw;
   }
 }
 
-PlainFileSystem::PlainFileSystem() { plainFileSystem = true; }
-
-PlainFileSystem::~PlainFileSystem() { plainFileSystem = false; }
+void FolderUpdate::ReplaceInPlace(const Descriptor& old) {
+  const std::string ready = drafts::NameFor(Leftover::Ready, _name);
+  InterceptWrite(Target({}));
+  if (!drafts::Rename(_parent, _draftName, ready)) Fail("write", _folder);
+  // From here on, the new folder is the one: whoever finds it ready puts it in place.
+  _draftName = ready;
+  _ready = true;
+  fsync(_parent.number());
+  try {
+    for (const std::string& name : NamesIn(old)) {
+      InterceptWrite(Target(name));
+      RemoveQuietly(_folder, name);
+    }
+    InterceptWrite(Target({}));
+    if (!drafts::PutReady(_parentPath, ready, _name)) return;
+    _ready = false;
+  } catch (...) {
+    // The destructor tries again, and else the next update of the folder or the next sweep.
+  }
+}
 
 }  // namespace tessaly::platform

@@ -22,13 +22,26 @@ namespace tessaly::platform {
 /// without reading anything in it. Any exception from `Commit`, not only `FileError`, leaves the
 /// folder as it was if it comes before the exchange, and wholly new after it.
 ///
-/// Where the file system cannot exchange two folders (some network file systems), the old folder
-/// is first renamed aside, under a name that says whose it is, and the draft then renamed into its
-/// place: for that moment there is no folder of that name. A kill in that moment leaves the old
-/// folder aside, and the next `SweepDrafts` puts it back, so that it is wholly old; if the second
-/// rename fails, the old folder goes back at once, or, if even that fails, at the next
+/// Where the file system cannot exchange two folders (it knows no such flag, as some network file
+/// systems, or says that it cannot do it here: `EINVAL`, `EXDEV`, `ENOSYS`, `EOPNOTSUPP`), the old
+/// folder is first renamed aside, under a name that says whose it is, and the draft then renamed
+/// into its place: for that moment there is no folder of that name. A kill in that moment leaves
+/// the old folder aside, and the next `SweepDrafts` puts it back, so that it is wholly old; if the
+/// second rename fails, the old folder goes back at once, or, if even that fails, at the next
 /// `SweepDrafts`. Nothing else is promised there: a reader in that moment finds no folder, and a
 /// file or link that stood at the folder's name, which is removed instead, is simply gone.
+///
+/// Where even the old folder cannot be renamed (the same answers: a folder in the lower layer of
+/// overlayfs without `redirect_dir`, which can be emptied and removed but never moved), the draft,
+/// which was made here and so can move, is renamed beside it to a name that says that it is ready
+/// to take that folder's place: that rename is the change. The old folder's entries are then
+/// removed, and the folder, and the ready one renamed into its place. A kill after the change
+/// leaves the ready folder, and perhaps some of the old one, and the next `SweepDrafts` (or the
+/// next update of the folder) removes what is left of the old folder and puts the ready one in
+/// place, so that it is wholly new. A failure after the change is not thrown, since the change
+/// has happened: the destructor tries once more, and else the next sweep or update finishes it.
+/// Until then, a reader who looks at the folder's name rather than the ready folder finds it
+/// missing or partly removed.
 ///
 /// Whatever stands at the folder's name is replaced, a file or a link too; no link is followed
 /// into or out of the folder, and nothing outside the folder and the draft is changed. The folder's
@@ -38,12 +51,14 @@ namespace tessaly::platform {
 /// write there may be lost. Names are relative to the folder and made of plain parts: none is
 /// empty, "." or "..". Every file and folder is shown to `InterceptWrite` under its name in the
 /// folder before it is made in the draft, kept entries too, and the folder itself ("folder/")
-/// before each rename that gives its name to another folder, and before the old one is removed.
+/// before each rename that gives its name to another folder, and before the old one is removed;
+/// where the old folder cannot move, each of its entries is shown before it is removed.
 class [[nodiscard]] FolderUpdate {
  public:
   /// Makes the draft beside the folder. `kept` are names of single parts that the new folder
   /// takes from the old one if the old one holds a plain file of that name and nothing was added
-  /// under it: anything else of a kept name goes with the old folder. Throws `FileError`.
+  /// under it: anything else of a kept name goes with the old folder. An earlier update of the
+  /// folder that left its new folder ready is finished first. Throws `FileError`.
   explicit FolderUpdate(Path folder, std::span<const Path> kept = {});
   FolderUpdate(const FolderUpdate&) = delete;
   FolderUpdate& operator=(const FolderUpdate&) = delete;
@@ -56,8 +71,8 @@ class [[nodiscard]] FolderUpdate {
   void AddFile(const Path& name);
   void Append(ByteView block);
 
-  /// Puts the new folder in the place of the old. Throws `FileError` when the disk fails, and then
-  /// the folder is as it was.
+  /// Puts the new folder in the place of the old. Throws `FileError` when the disk fails before the
+  /// change, and then the folder is as it was.
   void Commit();
 
  private:
@@ -65,7 +80,9 @@ class [[nodiscard]] FolderUpdate {
   void Keep(const Descriptor& old, const std::string& name) const;
   /// Gives the draft the folder's name; `old` is the folder there, if it is a folder.
   void PutInPlace(Descriptor old, bool taken);
-  /// The draft, and after the commit the old folder.
+  /// The same, where the old folder cannot be moved.
+  void ReplaceInPlace(const Descriptor& old);
+  /// The draft, and after the commit the old folder; a ready draft is put in place instead.
   void RemoveLeftovers() noexcept;
   Path Target(const Path& name) const { return _folder / name; }
 
@@ -83,17 +100,9 @@ class [[nodiscard]] FolderUpdate {
   /// The old folder while it is aside, and its lock, where the file system knows no exchange.
   std::string _asideName;
   Descriptor _aside;
+  /// The draft is ready to take the old folder's place, which it has not yet.
+  bool _ready = false;
   bool _committed = false;
-};
-
-/// While it lives, every `FolderUpdate` of the process acts as on a file system that can neither
-/// exchange two folders nor link a file twice. For tests; one at a time.
-class [[nodiscard]] PlainFileSystem {
- public:
-  PlainFileSystem();
-  PlainFileSystem(const PlainFileSystem&) = delete;
-  PlainFileSystem& operator=(const PlainFileSystem&) = delete;
-  ~PlainFileSystem();
 };
 
 }  // namespace tessaly::platform

@@ -21,7 +21,10 @@ std::set<Path> MessageFilesIn(const Path& folder) {
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder, error), end; entry != end;
        entry.increment(error)) {
-    if (entry->path().extension() == ".json" && entry->is_regular_file(error)) {
+    // A name that begins with a dot is a writer's, whose file is not whole yet.
+    const Path& path = entry->path();
+    if (path.extension() == ".json" && !path.filename().native().starts_with('.') &&
+        entry->is_regular_file(error)) {
       files.insert(entry->path());
     }
   }
