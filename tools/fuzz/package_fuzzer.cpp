@@ -10,7 +10,7 @@
 #include "frame/util/parsing.h"
 #include "platform/formats/format_error.h"
 #include "platform/formats/zip.h"
-#include "platform/formats/zip_directory.h"
+#include "platform/formats/zip_layout.h"
 #include "tests/platform/support/make_zip.h"
 #include "tests/platform/support/temp_folder.h"
 #include "tools/fuzz/harness.h"
