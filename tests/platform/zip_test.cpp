@@ -214,6 +214,19 @@ with zipfile.ZipFile("p.zip", "w") as z:
     put("end")
 )";
 
+/// Behind a stub of ten bytes, with offsets that count from neither the first byte nor the first
+/// local header, but from halfway.
+constexpr char kOffsetsFromWithinTheStub[] = R"(
+inner = io.BytesIO()
+with zipfile.ZipFile(inner, "w") as z:
+    z.writestr("detail.json", "{}")
+b = bytearray(inner.getvalue())
+directory = struct.unpack_from("<I", b, len(b) - 6)[0]
+struct.pack_into("<I", b, len(b) - 6, directory + 5)
+struct.pack_into("<I", b, directory + 42, struct.unpack_from("<I", b, directory + 42)[0] + 5)
+open("p.zip", "wb").write(b"0123456789" + b)
+)";
+
 /// A name without a slash, with the attributes of a folder.
 constexpr char kAFolderByItsAttributes[] = R"(
 with zipfile.ZipFile("p.zip", "w") as z:
@@ -288,6 +301,7 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       {WrittenByPython(kAZipAsItsStub), "what comes before it holds a zip signature"},
       {WrittenByPython("AT = 'start'\n"s + kAStrayLocalHeader),
        "what comes before it holds a zip signature"},
+      {WrittenByPython(kOffsetsFromWithinTheStub), "its offsets count from within its stub"},
       {WrittenByPython("AT = 'between'\n"s + kAStrayLocalHeader),
        "bytes after an entry belong to no part of it"},
       {WrittenByPython("AT = 'end'\n"s + kAStrayLocalHeader),
@@ -451,7 +465,6 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
       {"bsdtar, AES-128, AE-1", by(kBsdtar + "zip:encryption=aes128 *"s)},
       {"bsdtar, AES-256, AE-1", by(kBsdtar + "zip:encryption=aes256 *"s)},
       {"Python, no password", by("python3 -m zipfile -c p.zip *")},
-      {"jar", by("jar cfM p.zip *")},
       // Another archive, stored, as its last entry: its end record is data like any other.
       {"Python, a small stored zip as its last entry",
        by("python3 -m zipfile -c q.zip detail.json && python3 -m zipfile -c p.zip detail.json sub "

@@ -85,7 +85,8 @@ struct Ends {
   std::uint64_t directoryEnd = 0;
   /// The first byte of the comment.
   std::uint64_t comment = 0;
-  /// Where the locator gives the 64-bit record, when there is one; so far is it counted.
+  /// Where the locator gives the 64-bit record, when there is one: from the first byte, or from the
+  /// layout's start.
   std::optional<std::uint64_t> pointed;
 };
 
@@ -355,15 +356,15 @@ bool HoldsASignature(ByteView bytes) {
 /// with or without its signature, with sizes of 32 or 64 bits. They are the directory's.
 void RequireDescriptor(const LittleEndian& bytes, const Entry& entry, std::uint64_t length) {
   const std::uint64_t at = entry.data + entry.packedSize;
-  const bool signed_ = length == kDescriptorBytes || length == kDescriptorBytes + 8;
+  const bool withSignature = length == kDescriptorBytes || length == kDescriptorBytes + 8;
   const bool wide = length == kDescriptorBytes + 4 || length == kDescriptorBytes + 8;
   if (!wide && length != kDescriptorBytes && length != kDescriptorBytes - 4) {
     Fail("bytes after an entry belong to no part of it");
   }
-  if (signed_ && bytes.Read32(at) != kDescriptorSignature) {
+  if (withSignature && bytes.Read32(at) != kDescriptorSignature) {
     Fail("bytes after an entry belong to no part of it");
   }
-  const std::uint64_t fields = at + (signed_ ? 4 : 0);
+  const std::uint64_t fields = at + (withSignature ? 4 : 0);
   const int sizeBytes = wide ? 8 : 4;
   if (bytes.Read32(fields) != entry.checksum ||
       bytes.Read(fields + 4, sizeBytes) != entry.packedSize ||
