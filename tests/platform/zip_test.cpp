@@ -465,10 +465,11 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
       {"bsdtar, AES-128, AE-1", by(kBsdtar + "zip:encryption=aes128 *"s)},
       {"bsdtar, AES-256, AE-1", by(kBsdtar + "zip:encryption=aes256 *"s)},
       {"Python, no password", by("python3 -m zipfile -c p.zip *")},
-      // Another archive, stored, as its last entry: its end record is data like any other.
-      {"Python, a small stored zip as its last entry",
-       by("python3 -m zipfile -c q.zip detail.json && python3 -m zipfile -c p.zip detail.json sub "
-          "noise q.zip")},
+      // Another archive as its last entry, which Info-ZIP stores: its end record is data like any
+      // other.
+      {"Info-ZIP, a small zip as its last entry",
+       by("python3 -m zipfile -c q.zip detail.json && zip -q -r p.zip detail.json sub noise "
+          "q.zip")},
       {"libzip, AES-192", MakeZip(files, ZIP_EM_AES_192)},
       // Longer than the general reader looks for the end record from the archive's end.
       {"Python, deflated, the longest comment", by(kPythonWithALongComment)},
