@@ -110,11 +110,10 @@ std::vector<Bytes> Seeds() {
           test::ZipMadeBy("7z a -tzip -mx0 -mem=AES256 -psesame p.zip *", files),
           test::ZipMadeBy("zip -q -0 -P sesame p.zip *", files),
           test::ZipMadeBy("zip -q -P sesame - detail.json | cat > p.zip", files),
-          // Shapes that another reader read otherwise: a zip as the last entry and as the stub,
-          // and a stub behind which Info-ZIP adjusted the offsets.
+          // Shapes that another reader read otherwise: a zip as the last entry (which Info-ZIP
+          // stores) and as the stub, and a stub behind which Info-ZIP adjusted the offsets.
           BytesOf(kTwoWays), Pack(kTwoWays),
-          test::ZipMadeBy("python3 -m zipfile -c q.zip * && python3 -m zipfile -c p.zip * q.zip",
-                          files),
+          test::ZipMadeBy("python3 -m zipfile -c q.zip * && zip -q p.zip *", files),
           test::ZipMadeBy("python3 -m zipfile -c q.zip * && cat q.zip q.zip > p.zip", files),
           test::ZipMadeBy("bsdtar -cf q.zip --format zip * && { printf stub; cat q.zip; } > p.zip "
                           "&& zip -q -A p.zip",
