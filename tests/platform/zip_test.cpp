@@ -227,12 +227,12 @@ struct.pack_into("<I", b, directory + 42, struct.unpack_from("<I", b, directory 
 open("p.zip", "wb").write(b"0123456789" + b)
 )";
 
-/// A name without a slash, with the attributes of a folder.
+/// A name without a slash, with the attributes of a folder that `SYSTEM` and `ATTRIBUTES` give.
 constexpr char kAFolderByItsAttributes[] = R"(
 with zipfile.ZipFile("p.zip", "w") as z:
     z.writestr("detail.json", "{}")
     info = zipfile.ZipInfo("notes")
-    info.create_system, info.external_attr = 3, 0o40755 << 16 | 0x10
+    info.create_system, info.external_attr = SYSTEM, ATTRIBUTES
     z.writestr(info, "")
 )";
 
@@ -315,7 +315,10 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       {WithLocalAes(MakeZip({good}, ZIP_EM_AES_256), 8, 1),
        "local header disagrees with its directory entry"},
       // Names that readers take in more than one way.
-      {WrittenByPython(kAFolderByItsAttributes), "a folder by its attributes alone"},
+      {WrittenByPython("SYSTEM, ATTRIBUTES = 3, 0o40755 << 16\n"s + kAFolderByItsAttributes),
+       "a folder by its attributes alone"},
+      {WrittenByPython("SYSTEM, ATTRIBUTES = 0, 0x10\n"s + kAFolderByItsAttributes),
+       "a folder by its attributes alone"},
       {Renamed(MakeZip({good, {"notes?x", "x"}}), "notes?", "notes\0"s), "name holds a NUL"},
       {MakeZip({good, {"bad\xff", "x"}}), "name is not UTF-8"},
       {python("pass"), "it holds no entries"},

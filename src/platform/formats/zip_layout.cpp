@@ -43,9 +43,10 @@ constexpr std::pair<std::uint16_t, std::string_view> kMethodNames[] = {
     {93, "Zstandard"}, {94, "MP3"},   {95, "XZ"},    {96, "JPEG"},  {97, "WavPack"}, {98, "PPMd"},
 };
 
-/// The systems whose attributes an entry may carry, in the high byte of the version that made it.
-constexpr int kDos = 0;
+/// The systems that give an entry a Unix mode, in the high byte of the version that made it, and
+/// the folder bit of the attributes of DOS, in the low byte of every system's.
 constexpr int kUnix = 3;
+constexpr int kMac = 19;
 constexpr std::uint32_t kDosFolder = 0x10;
 
 /// Little-endian numbers at offsets that are checked against the archive's end.
@@ -412,17 +413,19 @@ void Fail(std::string_view reason) {
 
 Kind Entry::kind() const {
   const int system = versionMadeBy >> 8;
-  if (system == kDos) return externalAttributes & kDosFolder ? Kind::Folder : Kind::File;
-  if (system != kUnix) return Kind::File;
-  // Other kinds, such as the pipe that a writer read from, are files of what was read.
-  switch (externalAttributes >> 16 & S_IFMT) {
-    case S_IFDIR:
-      return Kind::Folder;
-    case S_IFLNK:
-      return Kind::Link;
-    default:
-      return Kind::File;
+  if (system == kUnix || system == kMac) {
+    // Other kinds, such as the pipe that a writer read from, are files of what was read.
+    switch (externalAttributes >> 16 & S_IFMT) {
+      case S_IFDIR:
+        return Kind::Folder;
+      case S_IFLNK:
+        return Kind::Link;
+      default:
+        break;
+    }
   }
+  // Some readers take the folder bit of DOS from entries of any system.
+  return externalAttributes & kDosFolder ? Kind::Folder : Kind::File;
 }
 
 Layout ReadLayout(ByteView archive, std::size_t maxEntries, std::size_t maxBytes) {

@@ -40,8 +40,8 @@ namespace tessaly::platform::zip {
 /// Throws `FormatError`, as "Cannot unpack the archive: REASON".
 [[noreturn]] void Fail(std::string_view reason);
 
-/// What an entry's attributes make it, as the system that wrote it reckons them: a Unix mode, or
-/// the folder bit of DOS. Entries of other systems, and of other Unix kinds, are files.
+/// What an entry's attributes make it for some reader: a Unix mode, where the system that wrote it
+/// gives one, or the folder bit of DOS. Entries of other Unix kinds are files.
 enum class Kind { File, Folder, Link };
 
 /// One entry, as its directory entry and its local header together give it. Where the two may
