@@ -245,6 +245,17 @@ Bytes Renamed(Bytes zip, std::string_view from, std::string_view to) {
   }
 }
 
+/// Relabels each entry under AES as of the first version, which keeps its checksum.
+Bytes AsFirstVersion(Bytes zip) {
+  constexpr std::array<std::uint8_t, 8> kSecondVersion = {0x01, 0x99, 7, 0, 2, 0, 'A', 'E'};
+  for (auto at = zip.begin();; ++at) {
+    at = std::search(at, zip.end(), kSecondVersion.begin(), kSecondVersion.end());
+    if (at == zip.end()) break;
+    at[4] = 1;
+  }
+  return zip;
+}
+
 /// Changes the first AES field, which is the first entry's local one, at that offset in the field.
 Bytes WithLocalAes(Bytes zip, std::size_t offset, std::uint8_t value) {
   constexpr std::array<std::uint8_t, 4> kField = {0x01, 0x99, 7, 0};
@@ -310,9 +321,9 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       // directory's.
       {Rewritten(WrittenByPython(kTwoAesFields), 8, [](std::uint8_t* method) { *method = 99; }),
        "holds the extra field 0x9901 twice"},
-      {WithLocalAes(MakeZip({good}, ZIP_EM_AES_256), 4, 1),
+      {WithLocalAes(AsFirstVersion(MakeZip({good}, ZIP_EM_AES_256)), 4, 2),
        "local header disagrees with its directory entry"},
-      {WithLocalAes(MakeZip({good}, ZIP_EM_AES_256), 8, 1),
+      {WithLocalAes(MakeZip({good}, ZIP_EM_AES_128), 8, 3),
        "local header disagrees with its directory entry"},
       // Names that readers take in more than one way.
       {WrittenByPython("SYSTEM, ATTRIBUTES = 3, 0o40755 << 16\n"s + kAFolderByItsAttributes),
@@ -396,17 +407,6 @@ TEST(Zip, PutsTheArchiveInThePlaceOfTheFolderKeepingOnlyTheKeptFilesAndNothingAL
   ExtractZip(MakeZip({meta}), temp / "file", test::kZipPassword, {}, kept);
   EXPECT_EQ(Contents(temp / "file"),
             (std::map<std::string, std::string>{{"detail.json", meta.content}}));
-}
-
-/// Relabels each entry under AES as of the first version, which keeps its checksum.
-Bytes AsFirstVersion(Bytes zip) {
-  constexpr std::array<std::uint8_t, 8> kSecondVersion = {0x01, 0x99, 7, 0, 2, 0, 'A', 'E'};
-  for (auto at = zip.begin();; ++at) {
-    at = std::search(at, zip.end(), kSecondVersion.begin(), kSecondVersion.end());
-    if (at == zip.end()) break;
-    at[4] = 1;
-  }
-  return zip;
 }
 
 TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) {
