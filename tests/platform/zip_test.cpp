@@ -308,7 +308,10 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       {WrittenByPython(kTwoEndRecords), "holds a zip signature"},
       // Readers that look for the end record or walk the local headers each their own way find
       // other archives than the directory's.
-      {WrittenByPython(kEndRecordInTheComment), "its comment holds a zip signature"},
+      {WrittenByPython(kEndRecordInTheComment), "its comment holds another zip signature"},
+      // The length of the comment and its first bytes make a signature.
+      {python("z.writestr('detail.json', '{}'); z.comment = b'\\x05\\x06' + b'c' * 19278"),
+       "its comment holds another zip signature"},
       {WrittenByPython(kAZipAsItsStub), "what comes before it holds a zip signature"},
       {WrittenByPython("AT = 'start'\n"s + kAStrayLocalHeader),
        "what comes before it holds a zip signature"},

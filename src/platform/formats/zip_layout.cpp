@@ -84,8 +84,8 @@ struct Ends {
   std::uint64_t size = 0;
   /// Where the directory ends in the bytes: at the first record after it.
   std::uint64_t directoryEnd = 0;
-  /// The first byte of the comment.
-  std::uint64_t comment = 0;
+  /// Where the end record begins.
+  std::uint64_t end = 0;
   /// Where the locator gives the 64-bit record, when there is one: from the first byte, or from the
   /// layout's start.
   std::optional<std::uint64_t> pointed;
@@ -122,7 +122,7 @@ Ends ReadEnds(const LittleEndian& bytes) {
             .offset = bytes.Read32(end + 16),
             .size = bytes.Read32(end + 12),
             .directoryEnd = end,
-            .comment = end + kEndBytes};
+            .end = end};
   if (!hasLocator) {
     RequireOneDisk(bytes.Read16(end + 4), bytes.Read16(end + 6), bytes.Read16(end + 8),
                    ends.entries);
@@ -154,7 +154,7 @@ Ends ReadEnds(const LittleEndian& bytes) {
           .offset = bytes.Read64(record + 48),
           .size = bytes.Read64(record + 40),
           .directoryEnd = record,
-          .comment = end + kEndBytes,
+          .end = end,
           .pointed = bytes.Read64(locator + 8)};
 }
 
@@ -431,7 +431,11 @@ Kind Entry::kind() const {
 Layout ReadLayout(ByteView archive, std::size_t maxEntries, std::size_t maxBytes) {
   const LittleEndian bytes(archive);
   const Ends ends = ReadEnds(bytes);
-  if (HoldsASignature(archive.subspan(ends.comment))) Fail("its comment holds a zip signature");
+  // Not even one that begins in the end record's own numbers, which a reader that takes the last
+  // signature in the bytes would take for the end record.
+  if (HoldsASignature(archive.subspan(ends.end + 1))) {
+    Fail("its end record or its comment holds another zip signature");
+  }
   if (ends.entries > maxEntries) Fail("it has too many entries");
   if (ends.size > ends.directoryEnd || ends.directoryEnd - ends.size < ends.offset) {
     Fail("it is damaged");

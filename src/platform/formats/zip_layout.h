@@ -21,15 +21,16 @@
 //   3. the directory, which holds exactly the entries that it counts;
 //   4. the 64-bit end record and its locator, if the archive has them;
 //   5. the end record, of one disk;
-//   6. the archive's comment, which holds no zip signature and ends at the end of the bytes.
+//   6. the archive's comment, which ends at the end of the bytes and holds no zip signature, nor
+//      with the end record's last numbers makes one.
 //
 // The directory's offsets count from the first byte or from the first local header (behind a
 // stub, as the writer adjusted them or not), and so may the locator's. A gap, an overlap, or a byte
-// outside these pieces is a refusal, and so is a second end record, which could only lie in the
-// stub, in an entry's stored bytes or in the comment: a stored zip as an entry is as sound as any
-// other data. Every field that an entry's two headers share agrees (version needed, flags, the
-// UTF-8 one included, method, time, date, name, the AES field whole: vendor version, strength and
-// method, and the checksum and sizes, which the descriptor gives instead where the local header
+// outside these pieces is a refusal, and with the stub and the comment so is every other end record
+// that a reader could find. One in an entry's stored bytes is data like any other: a stored zip as
+// an entry is sound. Every field that an entry's two headers share agrees (version needed, flags,
+// the UTF-8 one included, method, time, date, name, the AES field whole: vendor version, strength
+// and method, and the checksum and sizes, which the descriptor gives instead where the local header
 // leaves them to it), and no extra field appears twice in one header. A Unicode Path field that
 // names an entry otherwise is refused.
 //
