@@ -10,7 +10,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "platform/formats/zip_directory.h"
+#include "platform/formats/zip_layout.h"
+#include "platform/formats/zip_records.h"
+#include "platform/formats/zip_view.h"
 #include "tests/platform/support/make_zip.h"
 #include "tests/platform/support/peak_memory.h"
 #include "tests/platform/support/temp_folder.h"
@@ -68,8 +70,9 @@ void ExpectRefused(const std::string& what, const Bytes& archive,
   HoldAnOlderPackage(temp / "older");
   const auto before = Contents(temp.path());
   for (const char* folder : {"new", "older"}) {
-    EXPECT_THAT([&] { ExtractZip(archive, temp / folder, password, kMustBeFiles, {}, maxBytes); },
-                ThrowsMessage<std::exception>(complaint))
+    EXPECT_THAT(
+        [&] { ExtractZip(archive, temp / folder, password, kMustBeFiles, kKept, maxBytes); },
+        ThrowsMessage<std::exception>(complaint))
         << what << ", into " << folder;
     EXPECT_EQ(Contents(temp.path()), before) << what << ", into " << folder;
   }
@@ -98,8 +101,6 @@ Bytes WithLocalName(Bytes zip, std::string_view name, std::string_view other) {
   std::ranges::copy(other.substr(0, name.size()), at);
   return zip;
 }
-
-void ClaimTenBytes(std::uint8_t* size) { std::ranges::copy(Bytes{10, 0, 0, 0}, size); }
 
 /// Ten stored bytes more, which an entry at the end takes from its directory.
 void GrowByTen(std::uint8_t* size) {
@@ -164,6 +165,104 @@ with zipfile.ZipFile("p.zip", "w") as z:
     z.filelist[-1].header_offset = 30 + len("detail.json")
 )";
 
+/// An end record in the archive's comment, with a directory that is not there and a comment that
+/// runs past the end, which some readers take all the same.
+constexpr char kEndRecordInTheComment[] = R"(
+with zipfile.ZipFile("p.zip", "w") as z:
+    z.writestr("detail.json", "real")
+    z.comment = struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, 1, 1, 57, 12345, 100)
+)";
+
+/// Two AES fields that name two methods, of an entry whose method the test then makes AES.
+constexpr char kTwoAesFields[] = R"(
+with zipfile.ZipFile("p.zip", "w") as z:
+    info = zipfile.ZipInfo("detail.json")
+    info.extra = struct.pack("<HHH2sBH", 0x9901, 7, 2, b"AE", 3, 8)
+    info.extra += struct.pack("<HHH2sBH", 0x9901, 7, 2, b"AE", 3, 0)
+    z.writestr(info, "{}")
+)";
+
+/// A sound archive behind a stub that is an archive of its own, whose end record lies more than
+/// 64 KiB before the end, and whose entries lie at the offsets of the sound one's counted from
+/// the first byte.
+constexpr char kAZipAsItsStub[] = R"(
+def made(content, comment):
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w") as z:
+        z.writestr("detail.json", content)
+        z.comment = comment
+    return out.getvalue()
+open("p.zip", "wb").write(made("decoy", b"") + made("real", b"c" * 65535))
+)";
+
+/// A local header that no directory entry names, where `AT` says: "start", "between" two entries,
+/// or "end", right before the directory.
+constexpr char kAStrayLocalHeader[] = R"(
+stray = io.BytesIO()
+with zipfile.ZipFile(stray, "w") as s:
+    s.writestr("extra", "hidden")
+stray = stray.getvalue()[:30 + 5 + 6]
+with zipfile.ZipFile("p.zip", "w") as z:
+    def put(where):
+        if AT == where:
+            z.fp.write(stray)
+            z.start_dir = z.fp.tell()
+    put("start")
+    z.writestr("detail.json", "{}")
+    put("between")
+    z.writestr("image", "x")
+    put("end")
+)";
+
+/// Behind a stub of ten bytes, with offsets that count from neither the first byte nor the first
+/// local header, but from halfway.
+constexpr char kOffsetsFromWithinTheStub[] = R"(
+inner = io.BytesIO()
+with zipfile.ZipFile(inner, "w") as z:
+    z.writestr("detail.json", "{}")
+b = bytearray(inner.getvalue())
+directory = struct.unpack_from("<I", b, len(b) - 6)[0]
+struct.pack_into("<I", b, len(b) - 6, directory + 5)
+struct.pack_into("<I", b, directory + 42, struct.unpack_from("<I", b, directory + 42)[0] + 5)
+open("p.zip", "wb").write(b"0123456789" + b)
+)";
+
+/// A name without a slash, with the attributes of a folder that `SYSTEM` and `ATTRIBUTES` give.
+constexpr char kAFolderByItsAttributes[] = R"(
+with zipfile.ZipFile("p.zip", "w") as z:
+    z.writestr("detail.json", "{}")
+    info = zipfile.ZipInfo("notes")
+    info.create_system, info.external_attr = SYSTEM, ATTRIBUTES
+    z.writestr(info, "")
+)";
+
+/// The archive with each of its names `from` renamed `to`, of the same length, in both headers.
+Bytes Renamed(Bytes zip, std::string_view from, std::string_view to) {
+  for (auto at = zip.begin();; ++at) {
+    at = std::search(at, zip.end(), from.begin(), from.end());
+    if (at == zip.end()) return zip;
+    std::ranges::copy(to, at);
+  }
+}
+
+/// Relabels each entry under AES as of the first version, which keeps its checksum.
+Bytes AsFirstVersion(Bytes zip) {
+  constexpr std::array<std::uint8_t, 8> kSecondVersion = {0x01, 0x99, 7, 0, 2, 0, 'A', 'E'};
+  for (auto at = zip.begin();; ++at) {
+    at = std::search(at, zip.end(), kSecondVersion.begin(), kSecondVersion.end());
+    if (at == zip.end()) break;
+    at[4] = 1;
+  }
+  return zip;
+}
+
+/// Changes the first AES field, which is the first entry's local one, at that offset in the field.
+Bytes WithLocalAes(Bytes zip, std::size_t offset, std::uint8_t value) {
+  constexpr std::array<std::uint8_t, 4> kField = {0x01, 0x99, 7, 0};
+  std::search(zip.begin(), zip.end(), kField.begin(), kField.end())[offset] = value;
+  return zip;
+}
+
 TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
   const ZipEntry good{"good", std::string(600, 'x')};
   Bytes cut = MakeZip({good});
@@ -182,22 +281,22 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
 
   const std::pair<Bytes, const char*> cases[] = {
       {MakeZip({good, {"a/../../evil", "x"}}), "leave the folder"},
-      {MakeZip({good, {"..\\evil", "x"}}), "leave the folder"},
+      {MakeZip({good, {"extras\\notes.txt", "x"}}), "name holds a backslash"},
       {MakeZip({good, {outside, "x"}}), "leave the folder"},
       {MakeZip({good, {"link", "/etc", true}}), "a link"},
       {MakeZip({good, {"more", good.content}}), "too many bytes"},
-      {Rewritten(MakeZip({{"more", std::string(1 << 20, 'x')}}), 22, ClaimTenBytes),
+      {test::WithClaimedSize(MakeZip({{"more", std::string(1 << 20, 'x')}}), 10),
        "unpacks to more bytes than it claims"},
       {MakeZip({good, {"1/2/3/4/5/6/7/8/9", "x"}}), "too deep"},
       {MakeZip(crowd, ZIP_EM_NONE), "too many entries"},
       {cut, "Cannot unpack"},
       {Rewritten(MakeZip({good}), 6, markStrong), "strong encryption, which is not supported"},
       {Rewritten(MakeZip({good}), 8, markUnknown), "method 77, which is not supported"},
-      // What only the local header says would decide how the general reader unpacks the entry.
+      // What only the local header says would decide how a reader that streams unpacks the entry.
       {Rewritten(MakeZip({good}), 6, markStrong, Headers::LocalOnly),
-       "strong encryption, which is not supported"},
+       "local header disagrees with its directory entry"},
       {Rewritten(MakeZip({good}), 8, markDeflate64, Headers::LocalOnly),
-       "compressed with Deflate64, which is not supported"},
+       "local header disagrees with its directory entry"},
       {WithLocalName(MakeZip({good, {"image", "x"}}), "image", "other"), "gives it another name"},
       // A reader that streams goes by the local header.
       {Rewritten(
@@ -206,7 +305,39 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
        "local header disagrees with its directory entry"},
       {WrittenByPython(kLocatorInAComment), "64-bit end record is not where its locator points"},
       {WrittenByPython(kRenamedByAField), "Unicode Path field gives it another name"},
-      {WrittenByPython(kTwoEndRecords), "more than one end record"},
+      {WrittenByPython(kTwoEndRecords), "holds a zip signature"},
+      // Readers that look for the end record or walk the local headers each their own way find
+      // other archives than the directory's.
+      {WrittenByPython(kEndRecordInTheComment), "its comment holds another zip signature"},
+      // The length of the comment and its first bytes make a signature.
+      {python("z.writestr('detail.json', '{}'); z.comment = b'\\x05\\x06' + b'c' * 19278"),
+       "its comment holds another zip signature"},
+      {WrittenByPython(kAZipAsItsStub), "what comes before it holds a zip signature"},
+      {WrittenByPython("AT = 'start'\n"s + kAStrayLocalHeader),
+       "what comes before it holds a zip signature"},
+      {WrittenByPython(kOffsetsFromWithinTheStub), "its offsets count from within its stub"},
+      {WrittenByPython("AT = 'between'\n"s + kAStrayLocalHeader),
+       "bytes after an entry belong to no part of it"},
+      {WrittenByPython("AT = 'end'\n"s + kAStrayLocalHeader),
+       "bytes after an entry belong to no part of it"},
+      // Readers differ in which AES field they take, and in whose: the local header's or the
+      // directory's.
+      {Rewritten(WrittenByPython(kTwoAesFields), 8, [](std::uint8_t* method) { *method = 99; }),
+       "holds the extra field 0x9901 twice"},
+      {WithLocalAes(AsFirstVersion(MakeZip({good}, ZIP_EM_AES_256)), 4, 2),
+       "local header disagrees with its directory entry"},
+      {WithLocalAes(MakeZip({good}, ZIP_EM_AES_128), 8, 3),
+       "local header disagrees with its directory entry"},
+      // Names that readers take in more than one way.
+      {WrittenByPython("SYSTEM, ATTRIBUTES = 3, 0o40755 << 16\n"s + kAFolderByItsAttributes),
+       "a folder by its attributes alone"},
+      {WrittenByPython("SYSTEM, ATTRIBUTES = 0, 0x10\n"s + kAFolderByItsAttributes),
+       "a folder by its attributes alone"},
+      {Renamed(MakeZip({good, {"notes?x", "x"}}), "notes?", "notes\0"s), "name holds a NUL"},
+      {MakeZip({good, {"bad\xff", "x"}}), "name is not UTF-8"},
+      {python("pass"), "it holds no entries"},
+      {test::WithClaimedSize(MakeZip({{"more", std::string(600, 'x')}}), 900),
+       "an entry unpacks to"},
       {test::WithEnd64Record(MakeZip({good, {"image", "x"}}), 1),
        "64-bit end record counts otherwise than its end record"},
       {WrittenByPython(kOneInsideAnother), "two entries overlap"},
@@ -221,6 +352,9 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       {python("z.writestr('a', '1'); z.writestr('a', '2')"), "a is in it twice"},
       {python("z.writestr('sub/a', '1'); z.writestr('sub/./a', '2')"), "sub/a is in it twice"},
       {MakeZip({good, {"image/x", "x"}}), "image is a folder, where a file belongs"},
+      // The player's work is not the package's to give, as a file or as a folder.
+      {MakeZip({good, {"./thumbnail.png", "x"}}), "thumbnail.png is kept from the archive"},
+      {MakeZip({good, {"thumbnail.png/x", "x"}}), "thumbnail.png is kept from the archive"},
       {python("z.writestr('x/', 'data')"), "a folder holds data"},
       {{}, "empty"},
       // Names that only the file system used to refuse, once the entries before were written.
@@ -251,24 +385,21 @@ TEST(Zip, PutsTheArchiveInThePlaceOfTheFolderKeepingOnlyTheKeptFilesAndNothingAL
   };
   const Case cases[] = {
       {"a file where a folder was",
-       {meta, {"sub", "a file"}},
-       {{"detail.json", meta.content}, {"sub", "a file"}, {"thumbnail.png", "the player's work"}}},
+       {meta, {"other", "a file"}},
+       {{"detail.json", meta.content},
+        {"other", "a file"},
+        {"thumbnail.png", "the player's work"}}},
       {"a folder where a link was",
        {meta, {"link/x", "x"}},
        {{"detail.json", meta.content},
         {"link", "<folder>"},
         {"link/x", "x"},
         {"thumbnail.png", "the player's work"}}},
-      {"a folder where a kept file was",
-       {meta, {"thumbnail.png/x", "x"}},
-       {{"detail.json", meta.content}, {"thumbnail.png", "<folder>"}, {"thumbnail.png/x", "x"}}},
-      {"a kept file given anew",
-       {{"thumbnail.png", "the package's"}},
-       {{"thumbnail.png", "the package's"}}},
   };
   for (const Case& made : cases) {
     std::filesystem::remove_all(folder);
     HoldAnOlderPackage(folder);
+    CreateFolder(folder / "other");
     std::filesystem::create_directory_symlink(temp / "elsewhere", folder / "link");
     ExtractZip(MakeZip(made.entries), folder, test::kZipPassword, {}, kept);
     EXPECT_EQ(Contents(folder), made.after) << made.what;
@@ -281,28 +412,20 @@ TEST(Zip, PutsTheArchiveInThePlaceOfTheFolderKeepingOnlyTheKeptFilesAndNothingAL
             (std::map<std::string, std::string>{{"detail.json", meta.content}}));
 }
 
-/// Relabels each entry under AES as of the first version, which keeps its checksum.
-Bytes AsFirstVersion(Bytes zip) {
-  constexpr std::array<std::uint8_t, 8> kSecondVersion = {0x01, 0x99, 7, 0, 2, 0, 'A', 'E'};
-  for (auto at = zip.begin();; ++at) {
-    at = std::search(at, zip.end(), kSecondVersion.begin(), kSecondVersion.end());
-    if (at == zip.end()) break;
-    at[4] = 1;
-  }
-  return zip;
-}
-
 TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) {
   std::string text, noise;
   for (int i = 0; i < 900; ++i) text += std::to_string(i) + ' ';
   for (std::uint32_t i = 0, state = 1; i < 2000; ++i) noise += char((state *= 69069) >> 24);
   // Text that the tools deflate and noise that some of them store. Entries under 20 bytes would
   // have AES as of the second version from every tool.
-  const std::vector<ZipEntry> files = {
-      {"detail.json", R"({"size":"9","axis":"0"})"}, {"sub/画像", text}, {"noise", noise}};
+  // A name in NFD, which a reader that made it NFC would write under another name.
+  const std::vector<ZipEntry> files = {{"detail.json", R"({"size":"9","axis":"0"})"},
+                                       {"sub/画像", text},
+                                       {"sub/cafe\xcc\x81", "named in NFD, which NFC would change"},
+                                       {"noise", noise}};
   const auto by = [&files](const std::string& command) { return ZipMadeBy(command, files); };
   const auto noiseBy = [&files](const std::string& command) {
-    return ZipMadeBy(command, {files[2]});
+    return ZipMadeBy(command, {files.back()});
   };
   constexpr char kBsdtar[] = "bsdtar -cf p.zip --format zip --passphrase sesame --options ";
   // Written to a pipe, or with -fd, Info-ZIP gives each entry's checksum and sizes after its data.
@@ -311,9 +434,16 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
   constexpr char kBehindAStub[] = " q.zip * && { head -c 1000 /dev/urandom; cat q.zip; } > p.zip";
   constexpr char kPythonWithALongComment[] =
       "python3 -c \"import zipfile; z = zipfile.ZipFile('p.zip', 'w', zipfile.ZIP_DEFLATED); "
-      "[z.write(name) for name in ('detail.json', 'sub/画像', 'noise')]; "
+      "[z.write(name) for name in ('detail.json', 'sub/画像', 'sub/cafe\xcc\x81', 'noise')]; "
       "z.comment = b'c' * 65535; z.close()\"";
 
+  // In the game's words, and the general reader's only after them.
+  constexpr char kWrongPassword[] =
+      "^Cannot unpack the archive: (the password is wrong|an entry fails its authentication check|"
+      "an entry's checksum is wrong)";
+  constexpr char kFailsAuthentication[] =
+      "^Cannot unpack the archive: an entry fails its authentication check: it is damaged";
+  constexpr char kBadChecksum[] = "^Cannot unpack the archive: an entry's checksum is wrong";
   struct Case {
     const char* what;
     Bytes archive;
@@ -341,6 +471,11 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
       {"bsdtar, AES-128, AE-1", by(kBsdtar + "zip:encryption=aes128 *"s)},
       {"bsdtar, AES-256, AE-1", by(kBsdtar + "zip:encryption=aes256 *"s)},
       {"Python, no password", by("python3 -m zipfile -c p.zip *")},
+      // Another archive as its last entry, which Info-ZIP stores: its end record is data like any
+      // other.
+      {"Info-ZIP, a small zip as its last entry",
+       by("python3 -m zipfile -c q.zip detail.json && zip -q -r p.zip detail.json sub noise "
+          "q.zip")},
       {"libzip, AES-192", MakeZip(files, ZIP_EM_AES_192)},
       // Longer than the general reader looks for the end record from the archive's end.
       {"Python, deflated, the longest comment", by(kPythonWithALongComment)},
@@ -360,27 +495,27 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
       // one of 256, and of AES in one of 65,536. Stored, the entry then fails on its checksum or
       // its authentication code, and on nothing else.
       {"7-Zip, AES, another password", by("7z a -tzip -mx0 -psesame -mem=AES256 p.zip *"),
-       "Incorrect passphrase|Authentication code|bad CRC", "sesame!"},
+       kWrongPassword, "sesame!"},
       {"Info-ZIP, traditional, another password", by("zip -q -r -0 -P sesame p.zip *"),
-       "Incorrect passphrase|bad CRC", "Sesame"},
+       kWrongPassword, "Sesame"},
       {"Info-ZIP to a pipe, another password", by("zip -q -r -0 -P sesame"s + kInfoZipToAPipe),
-       "Incorrect passphrase|bad CRC", "Sesame"},
+       kWrongPassword, "Sesame"},
       {"7-Zip, AES-256, AE-2, data",
        WithBitFlipped(noiseBy("7z a -tzip -mx0 -psesame -mem=AES256 p.zip noise"), 1000),
-       "Authentication code"},
+       kFailsAuthentication},
       {"7-Zip, AES-256, AE-2, authentication code",
        WithBitFlipped(noiseBy("7z a -tzip -mx0 -psesame -mem=AES256 p.zip noise"), -5),
-       "Authentication code"},
+       kFailsAuthentication},
       {"bsdtar, AES-128, AE-1, data",
        WithBitFlipped(noiseBy(kBsdtar + "zip:encryption=aes128,zip:compression=store noise"s),
                       1000),
-       "Authentication code"},
+       kFailsAuthentication},
       {"Info-ZIP, traditional, data",
-       WithBitFlipped(noiseBy("zip -q -0 -P sesame p.zip noise"), 1000), "bad CRC"},
+       WithBitFlipped(noiseBy("zip -q -0 -P sesame p.zip noise"), 1000), kBadChecksum},
       {"Info-ZIP to a pipe, traditional, data",
-       WithBitFlipped(noiseBy("zip -q -0 -P sesame - noise | cat > p.zip"), 1000), "bad CRC"},
+       WithBitFlipped(noiseBy("zip -q -0 -P sesame - noise | cat > p.zip"), 1000), kBadChecksum},
       {"Info-ZIP to a pipe, no password, data",
-       WithBitFlipped(noiseBy("zip -q -0 - noise | cat > p.zip"), 1000), "bad CRC"},
+       WithBitFlipped(noiseBy("zip -q -0 - noise | cat > p.zip"), 1000), kBadChecksum},
       {"7-Zip, Deflate64", by("7z a -tzip -mm=Deflate64 p.zip *"),
        "compressed with Deflate64, which is not supported"},
       {"7-Zip, BZip2, traditional", by("7z a -tzip -mm=BZip2 -psesame -mem=ZipCrypto p.zip *"),
@@ -434,6 +569,7 @@ with zipfile.ZipFile("p.zip", "w", zipfile.ZIP_DEFLATED) as z:
     info.extra, info.comment = struct.pack("<HH", 0xCAFE, 6) + b"unread", b"an entry's comment"
     z.writestr(info, "j" * 300)
     z.writestr("sub/", "")
+    z.writestr("sub/画像", "named in UTF-8")
     z.comment = b"the archive's comment"
 )")},
       {"Info-ZIP to a pipe, traditional",
@@ -454,21 +590,24 @@ with zipfile.ZipFile("p.zip", "w", zipfile.ZIP_DEFLATED) as z:
     EXPECT_EQ(again.start, 0u) << what;
     ASSERT_EQ(again.entries.size(), layout.entries.size()) << what;
     // Each entry has its two headers, the AES field alone, and a descriptor where its sizes follow
-    // its data; after them, an end record without a comment. Nothing else.
+    // its data; after them, an end record without a comment. Nothing else. Its name is its place,
+    // and a folder's keeps its slash.
     std::size_t expected = 22;
     for (std::size_t i = 0; i < layout.entries.size(); ++i) {
       const zip::Entry &entry = layout.entries[i], &shownEntry = again.entries[i];
       const auto fields = [](const zip::Entry& e) {
-        return std::tuple(e.name, e.packedSize, e.size, e.checksum, e.versionMadeBy,
-                          e.internalAttributes, e.externalAttributes, e.versionNeeded, e.flags,
+        return std::tuple(e.packedSize, e.size, e.checksum, e.versionMadeBy, e.internalAttributes,
+                          e.externalAttributes, e.versionNeeded, e.flags & ~zip::kUtf8Name,
                           e.method, e.time, e.date, e.aes);
       };
       EXPECT_TRUE(fields(shownEntry) == fields(entry)) << what << ": " << entry.name;
+      EXPECT_EQ(shownEntry.name, std::to_string(i) + (entry.name.ends_with('/') ? "/" : ""));
+      EXPECT_FALSE(shownEntry.utf8()) << what << ": " << entry.name;
       EXPECT_TRUE(std::ranges::equal(ByteView(shown).subspan(shownEntry.data, entry.packedSize),
                                      ByteView(archive).subspan(entry.data, entry.packedSize)))
           << what << ": " << entry.name;
       const std::size_t extra = entry.aes ? 11 : 0;
-      expected += 30 + 46 + 2 * (entry.name.size() + extra) + entry.packedSize +
+      expected += 30 + 46 + 2 * (shownEntry.name.size() + extra) + entry.packedSize +
                   (entry.sizesAfterData() ? 16 : 0);
     }
     EXPECT_EQ(view.size(), expected) << what;
@@ -499,7 +638,7 @@ TEST(Zip, UnpacksInBlocksSoThatNoPackageCostsMuchMemoryAndStopsAtTheClaimedSize)
   };
   const Case cases[] = {
       {"past the limit", bomb, "too many bytes"},
-      {"past the limit, claiming ten bytes", Rewritten(bomb, 22, ClaimTenBytes),
+      {"past the limit, claiming ten bytes", test::WithClaimedSize(bomb, 10),
        "unpacks to more bytes than it claims"},
       {"large, from a pipe", zeros(kLarge, "| zip -q -P sesame - - > p.zip"), nullptr},
   };

@@ -50,20 +50,6 @@ std::string ZippedBy(const fs::path& folder, const std::string& makeFiles) {
   return bytes;
 }
 
-/// The archive of one entry with its size, in its local header and its directory entry, made 10.
-std::string ClaimingTenBytes(std::string zip) {
-  constexpr std::size_t kLocalSizeAt = 22, kCentralSizeAt = 24, kEndBytes = 22, kOffsetAt = 16;
-  const auto put = [&zip](std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) zip.at(at + i) = static_cast<char>(value >> 8 * i);
-  };
-  const auto* end = reinterpret_cast<const std::uint8_t*>(zip.data() + zip.size() - kEndBytes);
-  const std::size_t central = end[kOffsetAt] | end[kOffsetAt + 1] << 8 | end[kOffsetAt + 2] << 16 |
-                              end[kOffsetAt + 3] << 24;
-  put(kLocalSizeAt, 10);
-  put(central + kCentralSizeAt, 10);
-  return zip;
-}
-
 struct Unpacking {
   double medianMs = 0;
   double peakGrowthMb = 0;
@@ -152,7 +138,8 @@ void Unpacking(const Launch& launch) {
   PrintUnpacking("Unpacking 4,096 small files, traditional", traditional,
                  Unpack(traditional, folder / "traditional"));
   PrintUnpacking("Refusing 300 MB of zeros", bomb, Unpack(bomb, folder / "bomb", kPassword, true));
-  const std::string claim = ClaimingTenBytes(bomb);
+  const std::string claim(
+      platform::AsText(test::WithClaimedSize(Bytes(bomb.begin(), bomb.end()), 10)));
   PrintUnpacking("Refusing 300 MB of zeros that claim 10 bytes", claim,
                  Unpack(claim, folder / "claim", kPassword, true));
   PrintUnpacking("Refusing a directory that counts 3 of 100,003 entries", lying,

@@ -5,12 +5,10 @@
 #include <map>
 #include <set>
 
-#include <sys/stat.h>
-
 #include "frame/util/parsing.h"
 #include "platform/formats/format_error.h"
 #include "platform/formats/zip.h"
-#include "platform/formats/zip_directory.h"
+#include "platform/formats/zip_layout.h"
 #include "tests/platform/support/make_zip.h"
 #include "tests/platform/support/temp_folder.h"
 #include "tools/fuzz/harness.h"
@@ -22,6 +20,8 @@ constexpr std::size_t kMaxEntries = 4;
 constexpr std::size_t kMaxUnpackedBytes = 1 << 16;
 /// More than the unpacker takes, so that the listing refuses nothing that it took.
 constexpr std::size_t kMaxListedEntries = 1 << 16;
+/// The player's work, as the game keeps it in a picture's folder.
+const platform::Path kKept[] = {"p1_thumbnail", "p1_wallpaper"};
 
 Bytes Pack(std::string_view names, zip_uint16_t encryption = ZIP_EM_NONE) {
   std::vector<test::ZipEntry> entries;
@@ -44,26 +44,23 @@ struct Listed {
   std::set<platform::Path> folders;
 };
 
-/// A folder is named so, or has the attributes of one: of a Unix mode or of DOS.
-bool IsFolder(const platform::zip::Entry& entry, std::string_view name) {
-  constexpr int kUnix = 3, kDos = 0;
-  constexpr std::uint32_t kDosFolder = 0x10;
-  const int system = entry.versionMadeBy >> 8;
-  return name.ends_with('/') ||
-         (system == kUnix && (entry.externalAttributes >> 16 & S_IFMT) == S_IFDIR) ||
-         (system == kDos && entry.externalAttributes & kDosFolder);
-}
-
+/// Names as the layout holds them, byte for byte, split at their slashes alone. A name that some
+/// reader takes otherwise is never written.
 Listed ListedBy(const platform::zip::Layout& layout) {
   Listed listed;
   for (const platform::zip::Entry& entry : layout.entries) {
-    std::string name = entry.name;
-    std::ranges::replace(name, '\\', '/');
+    const std::string_view name = entry.name;
+    Check(name.find('\0') == std::string_view::npos && name.find('\\') == std::string_view::npos);
+    // A folder is named so; one that only its attributes make a folder is refused.
+    const bool folder = name.ends_with('/');
+    Check(folder || entry.kind() != platform::zip::Kind::Folder);
     platform::Path path;
     for (const std::string_view part : Split(name, '/')) {
       if (!part.empty() && part != ".") path /= part;
     }
-    if (IsFolder(entry, name)) {
+    // Nothing lands at or under the player's work.
+    Check(path.empty() || std::ranges::count(kKept, *path.begin()) == 0);
+    if (folder) {
       if (!path.empty()) listed.folders.insert(path);
     } else {
       listed.files[path] = entry.size;
@@ -101,18 +98,26 @@ void CheckWritten(ByteView archive, const platform::Path& folder) {
 
 std::vector<Bytes> Seeds() {
   constexpr std::string_view kNames = "detail.json\np1_region\nmore/./p1_origin\nmore\\a..b";
-  const std::vector<test::ZipEntry> files = {{"detail.json", std::string(99, 'x')}};
+  // Names that readers took in two ways: in NFD, with a backslash, and kept for the player.
+  constexpr std::string_view kTwoWays = "cafe\xcc\x81/x\nextras\\notes.txt\np1_thumbnail/x";
+  const std::vector<test::ZipEntry> files = {{"detail.json", std::string(99, 'x')},
+                                             {"cafe\xcc\x81", std::string(99, 'x')}};
   // The second stays inside the folder, but is a byte away from names that do not. The last three
   // are as other tools write them: AES without a checksum, and sizes after the data, the second
   // time with other values where the format asks for zeros.
-  return {BytesOf(kNames),
-          BytesOf("./.../x\n.\\a../y"),
-          Pack(kNames),
-          Pack("detail.json", ZIP_EM_TRAD_PKWARE),
-          Pack("detail.json", ZIP_EM_AES_256),
+  return {BytesOf(kNames), BytesOf("./.../x\n.\\a../y"), Pack(kNames),
+          Pack("detail.json", ZIP_EM_TRAD_PKWARE), Pack("detail.json", ZIP_EM_AES_256),
           test::ZipMadeBy("7z a -tzip -mx0 -mem=AES256 -psesame p.zip *", files),
           test::ZipMadeBy("zip -q -0 -P sesame p.zip *", files),
-          test::ZipMadeBy("zip -q -P sesame - detail.json | cat > p.zip", files)};
+          test::ZipMadeBy("zip -q -P sesame - detail.json | cat > p.zip", files),
+          // Shapes that another reader read otherwise: a zip as the last entry (which Info-ZIP
+          // stores) and as the stub, and a stub behind which Info-ZIP adjusted the offsets.
+          BytesOf(kTwoWays), Pack(kTwoWays),
+          test::ZipMadeBy("python3 -m zipfile -c q.zip * && zip -q p.zip *", files),
+          test::ZipMadeBy("python3 -m zipfile -c q.zip * && cat q.zip q.zip > p.zip", files),
+          test::ZipMadeBy("bsdtar -cf q.zip --format zip * && { printf stub; cat q.zip; } > p.zip "
+                          "&& zip -q -A p.zip",
+                          files)};
 }
 
 void Read(ByteView input) {
@@ -123,7 +128,7 @@ void Read(ByteView input) {
   const platform::Path folder = cache / "p1";
   const auto confinement = ConfineWritesTo(folder);
   const auto extract = [&] {
-    platform::ExtractZip(archive, folder, test::kZipPassword, {}, {}, kMaxUnpackedBytes);
+    platform::ExtractZip(archive, folder, test::kZipPassword, {}, kKept, kMaxUnpackedBytes);
   };
 
   // A name may be one that the file system does not take. A refused archive leaves nothing.

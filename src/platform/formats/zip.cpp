@@ -6,15 +6,18 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <archive.h>
 #include <archive_entry.h>
 #include <fmt/core.h>
-#include <locale.h>
 
 #include "platform/files/folder_update.h"
-#include "platform/formats/zip_directory.h"
+#include "platform/formats/zip_layout.h"
+#include "platform/formats/zip_view.h"
 
 namespace tessaly::platform {
 namespace {
@@ -27,35 +30,35 @@ using Reader = std::unique_ptr<archive, decltype(&archive_read_free)>;
 
 using zip::Fail;
 
+/// What the general reader's complaint means, in the game's words. It gives none of its own for
+/// an archive that the layout took, so what it says is matched as it words it; what is not known
+/// is damage. Its own words follow, for the log.
+constexpr std::pair<std::string_view, std::string_view> kComplaints[] = {
+    {"passphrase", "the password is wrong"},
+    {"Passphrase", "the password is wrong"},
+    {"Authentication code", "an entry fails its authentication check: it is damaged"},
+    {"CRC", "an entry's checksum is wrong: it is damaged"},
+    {"wrong size", "an entry unpacks to another size than it claims"},
+    {"Decryption", "an entry cannot be decrypted"},
+    {"decompression", "an entry cannot be decompressed: it is damaged"},
+};
+
 /// The reader warns, rather than fails, when an entry's checksum or authentication code is wrong,
 /// and only after it has handed out the entry's last bytes. So anything short of a plain yes is a
 /// refusal.
 void Require(archive* reader, int status) {
   if (status == ARCHIVE_OK) return;
-  const char* reason = archive_error_string(reader);
-  Fail(reason ? reason : "it is damaged");
+  const char* said = archive_error_string(reader);
+  const std::string_view words = said ? said : "";
+  std::string_view reason = "it is damaged";
+  for (const auto& [match, ours] : kComplaints) {
+    if (words.find(match) != std::string_view::npos) {
+      reason = ours;
+      break;
+    }
+  }
+  Fail(words.empty() ? std::string(reason) : fmt::format("{} (libarchive: {})", reason, words));
 }
-
-/// Makes this thread take text as UTF-8 while it lives. The reader turns each stored name into the
-/// locale's character set, and in the C locale that the game runs in it would refuse every name
-/// outside ASCII.
-class [[nodiscard]] Utf8Names {
- public:
-  Utf8Names() : _locale(newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{})) {
-    if (_locale) _previous = uselocale(_locale);
-  }
-  Utf8Names(const Utf8Names&) = delete;
-  Utf8Names& operator=(const Utf8Names&) = delete;
-  ~Utf8Names() {
-    if (!_locale) return;
-    uselocale(_previous);
-    freelocale(_locale);
-  }
-
- private:
-  locale_t _locale;
-  locale_t _previous{};
-};
 
 /// Hands the reader the archive as its layout has it, and nothing else.
 class Source {
@@ -114,13 +117,45 @@ struct Planned {
   bool folder = false;
 };
 
-Planned PlanEntry(archive_entry* header) {
-  const char* stored = archive_entry_pathname(header);
-  if (!stored) Fail("an entry has no name");
-  std::string text = stored;
-  std::ranges::replace(text, '\\', '/');
-  const bool folder = text.ends_with('/') || archive_entry_filetype(header) == AE_IFDIR;
-  if (archive_entry_filetype(header) == AE_IFLNK) Fail("an entry is a link");
+/// Well-formed UTF-8: no stray or missing continuation, no long form, no surrogate, nothing past
+/// the last code point.
+bool IsUtf8(std::string_view text) {
+  constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int more = lead < 0x80       ? 0
+                     : lead >> 5 == 6  ? 1
+                     : lead >> 4 == 14 ? 2
+                     : lead >> 3 == 30 ? 3
+                                       : -1;
+    if (more < 0 || text.size() - at <= static_cast<std::size_t>(more)) return false;
+    std::uint32_t point = more == 0 ? lead : lead & (0x3f >> more);
+    for (int i = 1; i <= more; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if (next >> 6 != 2) return false;
+      point = point << 6 | (next & 0x3f);
+    }
+    if (point < kLeast[more] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) {
+      return false;
+    }
+    at += 1 + more;
+  }
+  return true;
+}
+
+/// From the name as the layout holds it, byte for byte. A name that readers take in more than one
+/// way is refused: a NUL, which cuts it for some; a backslash, which some take for a slash; bytes
+/// that are not UTF-8; a folder by its attributes alone, which some write as a file.
+Planned PlanEntry(const zip::Entry& entry, std::span<const Path> kept) {
+  const std::string_view text = entry.name;
+  if (text.empty()) Fail("an entry has no name");
+  if (text.find('\0') != std::string_view::npos) Fail("an entry's name holds a NUL");
+  if (text.find('\\') != std::string_view::npos) Fail("an entry's name holds a backslash");
+  if (!IsUtf8(text)) Fail("an entry's name is not UTF-8");
+  const zip::Kind kind = entry.kind();
+  if (kind == zip::Kind::Link) Fail("an entry is a link");
+  const bool folder = text.ends_with('/');
+  if (kind == zip::Kind::Folder && !folder) Fail("an entry is a folder by its attributes alone");
   if (text.starts_with('/')) Fail("an entry would leave the folder");
   if (!folder && (text == "." || text.ends_with("/."))) Fail("a file is named as a folder");
 
@@ -128,32 +163,19 @@ Planned PlanEntry(archive_entry* header) {
   int parts = 0;
   for (std::size_t at = 0; at <= text.size();) {
     const std::size_t slash = std::min(text.find('/', at), text.size());
-    const std::string_view part = std::string_view(text).substr(at, slash - at);
+    const std::string_view part = text.substr(at, slash - at);
     at = slash + 1;
     if (part.empty() || part == ".") continue;
     if (part == "..") Fail("an entry would leave the folder");
     if (++parts > kMaxNameParts) Fail("an entry lies too deep");
+    if (parts == 1 && std::ranges::count(kept, Path(part)) > 0) {
+      Fail(fmt::format("{} is kept from the archive, and no entry may lie there", part));
+    }
     planned.name /= part;
   }
   // A folder without a name, such as "./", is the folder itself, which needs nothing.
   if (planned.name.empty() && !folder) Fail("an entry has no name");
   return planned;
-}
-
-/// Reads every header, but no data, so that a bad name is refused before anything is written. The
-/// reader is shown the entries of the layout alone, and must find each of them.
-std::vector<Planned> Plan(archive* reader, std::size_t count) {
-  std::vector<Planned> entries;
-  archive_entry* header = nullptr;
-  for (;;) {
-    const int status = archive_read_next_header(reader, &header);
-    if (status == ARCHIVE_EOF) break;
-    Require(reader, status);
-    if (entries.size() == count) Fail("it is damaged");
-    entries.push_back(PlanEntry(header));
-  }
-  if (entries.size() != count) Fail("it is damaged");
-  return entries;
 }
 
 /// Each name comes once, as a file or as a folder, and those of `mustBeFiles` never as a folder.
@@ -208,18 +230,27 @@ void ExtractZip(ByteView archive, const Path& folder, const std::string& passwor
                 std::size_t maxUnpackedBytes) {
   if (archive.empty()) Fail("it is empty");
   const zip::Layout layout = zip::ReadLayout(archive, kMaxEntries, maxUnpackedBytes);
-  const Utf8Names names;
-  Source source(archive, layout);
-
-  const std::vector<Planned> entries = Plan(source.Open(password).get(), layout.entries.size());
+  if (layout.entries.empty()) Fail("it holds no entries");
+  std::vector<Planned> entries;
+  entries.reserve(layout.entries.size());
+  for (const zip::Entry& entry : layout.entries) entries.push_back(PlanEntry(entry, kept));
   RequireSoundNames(entries, files);
 
+  // The reader is shown the entries of the layout alone, named by their places, and must find
+  // each of them in that order.
+  Source source(archive, layout);
   FolderUpdate update(folder, kept);
   const Reader reader = source.Open(password);
   archive_entry* header = nullptr;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Planned& entry = entries[i];
-    Require(reader.get(), archive_read_next_header(reader.get(), &header));
+    const int status = archive_read_next_header(reader.get(), &header);
+    if (status == ARCHIVE_EOF) Fail("it is damaged");
+    Require(reader.get(), status);
+    const char* shown = archive_entry_pathname(header);
+    if (!shown || std::string_view(shown) != std::to_string(i) + (entry.folder ? "/" : "")) {
+      Fail("it is damaged");
+    }
     if (entry.folder) {
       if (layout.entries[i].size != 0) Fail("a folder holds data");
       if (!entry.name.empty()) update.AddFolder(entry.name);
@@ -228,6 +259,7 @@ void ExtractZip(ByteView archive, const Path& folder, const std::string& passwor
     update.AddFile(entry.name);
     CopyContent(reader.get(), update, layout.entries[i].size);
   }
+  if (archive_read_next_header(reader.get(), &header) != ARCHIVE_EOF) Fail("it is damaged");
   update.Commit();
 }
 

@@ -71,6 +71,17 @@ Bytes WithBitFlipped(Bytes zip, std::ptrdiff_t offset) {
   return zip;
 }
 
+Bytes WithClaimedSize(Bytes zip, std::uint32_t size) {
+  const std::size_t central = Read32(zip, zip.size() - kEndRecordBytes + 16);
+  const std::size_t local = Read32(zip, central + 42);
+  Write32(zip, local + 22, size);
+  Write32(zip, central + 24, size);
+  // A descriptor, with its signature, ends where the directory begins.
+  constexpr std::size_t kDescriptorBytes = 16;
+  if (Read16(zip, local + 6) & 1 << 3) Write32(zip, central - kDescriptorBytes + 12, size);
+  return zip;
+}
+
 Bytes WithCopiesOfItsFirstEntry(Bytes zip, int copies, Copies kind) {
   const std::size_t end = zip.size() - kEndRecordBytes;
   const std::size_t size = Read32(zip, end + 12), central = Read32(zip, end + 16);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ Bytes ZipMadeBy(const std::string& command, const std::vector<ZipEntry>& files);
 /// The archive with one bit changed among the stored bytes of its first entry, at that offset from
 /// their start, or from their end when it is negative.
 Bytes WithBitFlipped(Bytes zip, std::ptrdiff_t offset);
+
+/// The archive of one entry, without a comment, claiming to unpack to `size` bytes in its local
+/// header, its directory entry and, where it has one, its descriptor.
+Bytes WithClaimedSize(Bytes zip, std::uint32_t size);
 
 enum class Copies {
   /// Each places its local header elsewhere, and the count of entries stays.
