@@ -29,7 +29,7 @@ std::vector<double> TimeCommits(platform::Preferences& store) {
   std::vector<double> times;
   for (int i = 0; i < kCommits; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    store.SetInt("user_PieceSum_Count", i, platform::KeyKind::Counter);
+    store.SetInt("user_PieceSum_Count", i);
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());

@@ -14,6 +14,13 @@ Task<> AnalyticService::Init() {
   co_await Framework::ServiceReady<SDKContainer>();
   _context = std::make_unique<ReportContext>(Framework::Service<SDKContainer>());
   Framework::Service<GlobalEventService>().AddListener(*this);
+  // Beside the reports: what the context read before a late store could be read is read again.
+  Framework::Service<GlobalEventService>().AddListener(Bind<PreferencesRead>([this] {
+                                                         _context->days.ReadStored();
+                                                         _context->milestones.ReadStored();
+                                                         _context->adRevenue.ReadStored();
+                                                       }),
+                                                       {*this, *this});
 
   // A report that fails must not keep the game from opening.
   RunGuarded([this] { ReportStart(*_context); });
