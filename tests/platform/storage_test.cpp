@@ -558,6 +558,17 @@ constexpr PreferenceTiming kQuickly{.busyTimeout = std::chrono::milliseconds(10)
 /// Only a bound for a failure: a row that works takes a few milliseconds.
 constexpr std::chrono::minutes kPatience(1);
 
+/// Whether another program comes to read the store while it is open, as it can once the store
+/// shares it again. Waits for that, with a bound only for a failure.
+bool OthersComeToRead(const Path& file) {
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  while (!test::ReadBeside(file)) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUntilAWriteSucceeds) {
   for (const auto& [state, make, logHoldsMore, setAside] : kStoreStates) {
     SCOPED_TRACE(state);
@@ -582,8 +593,12 @@ TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUnti
       EXPECT_FALSE(store->HasKey("gone"));
       EXPECT_EQ(ReadBySqlite(file), setAside ? StoredPreferences{} : committed)
           << "Nothing can be written";
+      if (logHoldsMore && !setAside) {
+        EXPECT_FALSE(test::ReadBeside(file)) << "Read with its log, which only the game can read";
+      }
     }
     ASSERT_TRUE(store->AwaitStored(kPatience)) << "Stored once there is room, with no more writes";
+    EXPECT_TRUE(OthersComeToRead(file)) << "Shared again once there is room";
     EXPECT_EQ(ReadBySqlite(file), [&] {
       StoredPreferences written = held;
       written["count"] = std::to_string(count + 1);
