@@ -129,6 +129,7 @@ class Preferences::Database {
       Check(Exec("COMMIT"));
       return held;
     } catch (const FileError&) {
+      for (const auto& [sql, statement] : _statements) sqlite3_reset(statement.get());
       if (!sqlite3_get_autocommit(_connection.get())) Exec("ROLLBACK");
       throw;
     }
@@ -153,7 +154,7 @@ class Preferences::Database {
   }
 
   void Write(std::string_view key, const Value& value) {
-    const Statement statement = Prepare("REPLACE INTO preferences VALUES (?, ?)");
+    const Statement& statement = Reused("REPLACE INTO preferences VALUES (?, ?)");
     Bind(statement, 1, key);
     std::visit([&](const auto& held) { Bind(statement, 2, held); }, value);
     Step(statement);
@@ -171,7 +172,7 @@ class Preferences::Database {
                   " max(-2147483648, min(2147483647, value + ?2)), ?3) RETURNING value"
                 : "INSERT INTO preferences VALUES (?1, ?3) ON CONFLICT (key) DO UPDATE SET value ="
                   " iif(typeof(value) = 'real', value + ?2, ?3) RETURNING value";
-    const Statement statement = Prepare(sql);
+    const Statement& statement = Reused(sql);
     Bind(statement, 1, key);
     std::visit([&](const auto& held) { Bind(statement, 2, held); }, *change.value);
     if (change.start)
@@ -183,9 +184,22 @@ class Preferences::Database {
   }
 
   void Delete(std::string_view key) {
-    const Statement statement = Prepare("DELETE FROM preferences WHERE key = ?");
+    const Statement& statement = Reused("DELETE FROM preferences WHERE key = ?");
     Bind(statement, 1, key);
     Step(statement);
+  }
+
+  /// Prepared once for the connection, and ready to be bound afresh. A statement that has not run
+  /// to its end is reset here, which ends whatever it held.
+  const Statement& Reused(const char* sql) {
+    Statement& statement = _statements[sql];
+    if (!statement) {
+      statement = Prepare(sql);
+    } else {
+      sqlite3_reset(statement.get());
+      sqlite3_clear_bindings(statement.get());
+    }
+    return statement;
   }
 
   Statement Prepare(const char* sql) {
@@ -217,6 +231,8 @@ class Preferences::Database {
   Path _file;
   bool _alone;
   std::unique_ptr<sqlite3, Closer> _connection;
+  /// By their text, which is always a literal. Finalized before the connection closes.
+  std::map<const char*, Statement> _statements;
 };
 
 struct Preferences::Opened {
