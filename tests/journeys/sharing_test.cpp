@@ -100,6 +100,39 @@ class SharingTheStore : public Journey {
     return first;
   }
 
+  /// What the store holds after a run that started a picture, used an item, played half a minute
+  /// and finished the picture.
+  void ExpectTheRunAddedToTheLongTimePlayer() const {
+    const StoredPreferences after = ReadBySqlite(store()).value();
+    const auto at = [&](const char* key) { return after.count(key) ? after.at(key) : "none"; };
+    EXPECT_EQ(at("LOG_SERVICE_GAME_START_COUNTER"), "51");
+    EXPECT_EQ(at("LOG_SERVICE_PIC_FINISH_COUNT"), "21");
+    EXPECT_EQ(at("LOG_SERVICE_ITEMUSE_COUNTER"), "31");
+    EXPECT_GE(std::stoi(at("USER_GAMETIME")), 1030);
+    EXPECT_EQ(at("AUTO_FIND"), "9");
+    EXPECT_EQ(at("AUTO_FILL"), "10");
+    EXPECT_EQ(at("playerPrefIntValueKey"), "51");
+    EXPECT_EQ(at("viberate_on"), "0");
+    EXPECT_EQ(at("DEVICE_ID"), kStoredId);
+    EXPECT_EQ(at("LOG_SERVICE_DAY_ONE"), "01/01/2020");
+  }
+
+  void ExpectNoFirstRunReports() const {
+    const std::vector<std::string> firebase = EventNames("firebase");
+    for (const char* firstRun : {"first_pic_open", "pic_open_count_1", "pic_finish_count_1",
+                                 "newuser_pic_finish_count_3", "first_loading"}) {
+      EXPECT_THAT(firebase, Not(Contains(firstRun)));
+    }
+    EXPECT_THAT(EventNames("thinkingdata"), Not(Contains("first_loading")));
+  }
+
+  void FinishThePictureAndOpenTheSettings() {
+    Play("paint all\nuntil PictureFinished\nwait 3");
+    Play("back\nwait 1");
+    RunUntil([] { return Shows("NavGallery"); });
+    Play("tap NavGallery\nwait 1\ntap GallerySettings\nwait 1");
+  }
+
   static int Items(ItemType type) {
     return Framework::Model<content::ItemStorage>().GetProxy(type).count();
   }
@@ -140,34 +173,14 @@ TEST_F(SharingTheStore, ALongTimePlayerKeepsEveryCountChoiceAndIdBesideAnotherPr
       EXPECT_EQ(ReadBeside(store()).value().at("AUTO_FIND"), "9");
       other.Run("COMMIT");
     }
-    Play("paint all\nuntil PictureFinished\nwait 3");
-    Play("back\nwait 1");
-    RunUntil([] { return Shows("NavGallery"); });
-    Play("tap NavGallery\nwait 1\ntap GallerySettings\nwait 1");
+    FinishThePictureAndOpenTheSettings();
     EXPECT_FALSE(VibrationShownOn()) << "The stored switch is shown";
     Quit();
     other.LetGo();
 
-    const StoredPreferences after = ReadBySqlite(store()).value();
-    const auto at = [&](const char* key) { return after.count(key) ? after.at(key) : "none"; };
-    EXPECT_EQ(at("LOG_SERVICE_GAME_START_COUNTER"), "51");
-    EXPECT_EQ(at("LOG_SERVICE_PIC_FINISH_COUNT"), "21");
-    EXPECT_EQ(at("LOG_SERVICE_ITEMUSE_COUNTER"), "31");
-    EXPECT_GE(std::stoi(at("USER_GAMETIME")), 1030);
-    EXPECT_EQ(at("AUTO_FIND"), "9");
-    EXPECT_EQ(at("AUTO_FILL"), "10");
-    EXPECT_EQ(at("playerPrefIntValueKey"), "51");
-    EXPECT_EQ(at("viberate_on"), "0");
-    EXPECT_EQ(at("DEVICE_ID"), kStoredId);
-    EXPECT_EQ(at("LOG_SERVICE_DAY_ONE"), "01/01/2020");
-    if (holder.letsGoOnceWaitedFor) EXPECT_EQ(at("its own"), "1");
-
-    const std::vector<std::string> firebase = EventNames("firebase");
-    for (const char* firstRun : {"first_pic_open", "pic_open_count_1", "pic_finish_count_1",
-                                 "newuser_pic_finish_count_3", "first_loading"}) {
-      EXPECT_THAT(firebase, Not(Contains(firstRun)));
-    }
-    EXPECT_THAT(EventNames("thinkingdata"), Not(Contains("first_loading")));
+    ExpectTheRunAddedToTheLongTimePlayer();
+    if (holder.letsGoOnceWaitedFor) EXPECT_EQ(ReadBySqlite(store()).value().at("its own"), "1");
+    ExpectNoFirstRunReports();
     std::vector<std::string> ids;
     for (const nlohmann::json& line : Reports("appsflyer")) {
       if (line.value("property", "") == "customer_user_id") ids.push_back(line["value"]);
@@ -175,6 +188,33 @@ TEST_F(SharingTheStore, ALongTimePlayerKeepsEveryCountChoiceAndIdBesideAnotherPr
     EXPECT_THAT(ids, Not(IsEmpty()));
     EXPECT_THAT(ids, Not(Contains(Not(std::string(kStoredId))))) << "Every report has the id";
   }
+}
+
+TEST_F(SharingTheStore, AStoreHeldPastTheWaitIsReadOnceItIsLetGoAndWhatThePlayerSeesFollows) {
+  Seed();
+  SqliteHolder other(store(), kHolders[2].takes);
+  options.preferenceWait = std::chrono::milliseconds(200);
+  LaunchToLibrary(kWithoutAds);
+  EXPECT_TRUE(log.Contains("This run plays as one that has played before"));
+  EXPECT_FALSE(platform::Prefs().IsRead());
+  EXPECT_EQ(Items(ItemType::AutoFind), 0) << "What it can read, and no beginner's items on top";
+
+  // Played before the store can be read: a picture started, and half a minute.
+  PlayUntil<PicturePrepareFinished>("tap " + FirstPicture());
+  Play("paint 3\nwait 31");
+  other.LetGo();
+  RunUntil([&] { return !game().Fired<PreferencesRead>().empty(); });
+  Play("wait 0.5");
+  EXPECT_EQ(Items(ItemType::AutoFind), 10) << "The counts that the player sees follow the store";
+  EXPECT_EQ(Items(ItemType::AutoFill), 10);
+  Play("tap Hint\nuntil UseAutoFind\nwait 2");
+  EXPECT_EQ(Items(ItemType::AutoFind), 9);
+  FinishThePictureAndOpenTheSettings();
+  EXPECT_FALSE(VibrationShownOn()) << "The stored switch is shown once it is read";
+  Quit();
+
+  ExpectTheRunAddedToTheLongTimePlayer();
+  ExpectNoFirstRunReports();
 }
 
 }  // namespace

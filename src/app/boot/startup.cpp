@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/boot/booter.h"
+#include "app/program/options.h"
 #include "browse/daily/daily_view_model.h"
 #include "browse/gallery/gallery_view_model.h"
 #include "browse/library/library_view_model.h"
@@ -57,7 +58,9 @@ constexpr int kRequestsPerPriority = 10;
 constexpr float kOpeningLingerSeconds = 0.1f;
 /// How long the opening screen waits for a preference store that another program holds for itself.
 /// Long enough for a database browser that looks at it as the game starts, and lets go.
-constexpr std::chrono::seconds kPreferenceWait{15};
+struct PreferenceWaitOfRun {
+  std::chrono::milliseconds limit = Options{}.preferenceWait;
+};
 
 /// Hands over the model that `make_unique` has just made, and returns it.
 template <class Model>
@@ -85,7 +88,7 @@ Task<> AwaitPreferences() {
   if (platform::Prefs().IsRead()) co_return;
   Log::Info("Waiting for the preferences, which another program holds");
   const BackgroundWork realTime;
-  const auto until = std::chrono::steady_clock::now() + kPreferenceWait;
+  const auto until = std::chrono::steady_clock::now() + PerRun<PreferenceWaitOfRun>().limit;
   while (!platform::Prefs().IsRead() && std::chrono::steady_clock::now() < until) {
     co_await NextFrame();
   }
@@ -204,6 +207,10 @@ void GiveUpStarting(const std::exception& error) {
 }
 
 std::exception_ptr StartFailure() { return PerRun<StartFailureOfRun>().error; }
+
+void SetPreferenceWait(std::chrono::milliseconds limit) {
+  PerRun<PreferenceWaitOfRun>().limit = limit;
+}
 
 Task<> StartUp(Booter& booter) {
   if (!Bootstrap::initState().Start()) co_return;
