@@ -321,14 +321,20 @@ Preferences::Opened Preferences::Open() const {
 
 void Preferences::Connect(std::unique_lock<std::mutex>& lock, bool unlocked) {
   std::optional<Opened> opened;
+  std::optional<Values> beside;
   std::exception_ptr failure;
+  const bool read = _read;
   if (unlocked) lock.unlock();
   try {
     opened = Open();
+  } catch (const BusyStore&) {
+    failure = std::current_exception();
+    if (!read) beside = ReadBesideHolder();
   } catch (const FileError&) {
     failure = std::current_exception();
   }
   if (unlocked) lock.lock();
+  if (beside && !_read) Merge(std::move(*beside));
   Attempt([&] {
     if (failure) std::rethrow_exception(failure);
     Adopt(std::move(*opened));
@@ -356,13 +362,14 @@ void Preferences::ReadAsItStands() {
   }
 }
 
-void Preferences::ReadBesideHolder() {
+std::optional<Preferences::Values> Preferences::ReadBesideHolder() const {
   try {
-    Merge(Database(_file, Database::Access::ReadShared, _timing.busyTimeout).ReadAll());
-  } catch (const FileError& error) {
-    // Damage found beside another program is left for the store's own connection to judge, once
-    // it can look for itself: files that another program has open are never moved.
-    Log::Warning("{}. They are read once the program that holds them lets go", error.what());
+    return Database(_file, Database::Access::ReadShared, _timing.busyTimeout).ReadAll();
+  } catch (const FileError&) {
+    // Most often for the reason that the store could not be opened, which is logged. Damage found
+    // beside another program is left for the store's own connection to judge, once it can look
+    // for itself: files that another program has open are never moved.
+    return std::nullopt;
   }
 }
 
@@ -404,7 +411,6 @@ void Preferences::Attempt(const std::function<void()>& write) {
     }
   } catch (const BusyStore& busy) {
     Failed(busy, kHeld);
-    if (!_read) ReadBesideHolder();
   } catch (const FileError& error) {
     Failed(error, _read ? kKept : kReadAsTheyStand);
     if (!_read) ReadAsItStands();

@@ -134,12 +134,13 @@ class Preferences {
   /// Opens the store, where it can be opened; first normally, and with the log's index in memory
   /// only where the shared-memory file is missing and cannot be made. Throws `FileError`.
   Opened Open() const;
-  /// Opens the store with `open`, run without the lock if `unlocked`, and takes what it holds.
+  /// Opens the store, without the lock if `unlocked`, and takes what it holds; where another
+  /// program holds it, reads it beside that program if it is still unread.
   void Connect(std::unique_lock<std::mutex>& lock, bool unlocked);
   /// Reads what it can without writing anything, as a full disk allows.
   void ReadAsItStands();
-  /// Reads as the program that holds the store reads it.
-  void ReadBesideHolder();
+  /// Reads as the program that holds the store reads it, where it can. Takes no lock.
+  std::optional<Values> ReadBesideHolder() const;
   /// Opens the store if it is not open, and writes what waits, on this thread.
   void StorePending();
   /// Throws `FileError`.
