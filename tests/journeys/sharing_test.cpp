@@ -15,11 +15,12 @@ namespace tessaly::test {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
 constexpr char kWithoutAds[] = R"({"standIns": {"adsAvailable": false}})";
-constexpr char kStoredId[] = "0123456789abcdef";
+constexpr char kStoredId[] = "5ca1ab1e5ca1ab1e";
 
 /// A player of many days: their counts, a switch they turned off, and their id.
 const StoredPreferences kLongTimePlayer = {
@@ -61,6 +62,9 @@ const Holder kHolders[] = {
 
 class SharingTheStore : public Journey {
  protected:
+  /// The desktop's own device, which takes the player's id from the store.
+  SharingTheStore() { device = nullptr; }
+
   std::filesystem::path store() const { return options.dataDir / "preferences.db"; }
 
   void Seed() {
@@ -133,6 +137,15 @@ class SharingTheStore : public Journey {
     Play("tap NavGallery\nwait 1\ntap GallerySettings\nwait 1");
   }
 
+  /// The player's id as attribution was told it, in order.
+  std::vector<std::string> IdsReported() const {
+    std::vector<std::string> ids;
+    for (const nlohmann::json& line : Reports("appsflyer")) {
+      if (line.value("property", "") == "customer_user_id") ids.push_back(line["value"]);
+    }
+    return ids;
+  }
+
   static int Items(ItemType type) {
     return Framework::Model<content::ItemStorage>().GetProxy(type).count();
   }
@@ -181,10 +194,7 @@ TEST_F(SharingTheStore, ALongTimePlayerKeepsEveryCountChoiceAndIdBesideAnotherPr
     ExpectTheRunAddedToTheLongTimePlayer();
     if (holder.letsGoOnceWaitedFor) EXPECT_EQ(ReadBySqlite(store()).value().at("its own"), "1");
     ExpectNoFirstRunReports();
-    std::vector<std::string> ids;
-    for (const nlohmann::json& line : Reports("appsflyer")) {
-      if (line.value("property", "") == "customer_user_id") ids.push_back(line["value"]);
-    }
+    const std::vector<std::string> ids = IdsReported();
     EXPECT_THAT(ids, Not(IsEmpty()));
     EXPECT_THAT(ids, Not(Contains(Not(std::string(kStoredId))))) << "Every report has the id";
   }
@@ -215,6 +225,8 @@ TEST_F(SharingTheStore, AStoreHeldPastTheWaitIsReadOnceItIsLetGoAndWhatThePlayer
 
   ExpectTheRunAddedToTheLongTimePlayer();
   ExpectNoFirstRunReports();
+  // The id made for the run while the store could not be read, then the stored one for good.
+  EXPECT_THAT(IdsReported(), ElementsAre(Not(std::string(kStoredId)), kStoredId));
 }
 
 }  // namespace
