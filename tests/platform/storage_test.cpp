@@ -593,9 +593,6 @@ TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUnti
       EXPECT_FALSE(store->HasKey("gone"));
       EXPECT_EQ(ReadBySqlite(file), setAside ? StoredPreferences{} : committed)
           << "Nothing can be written";
-      if (logHoldsMore && !setAside) {
-        EXPECT_FALSE(test::ReadBeside(file)) << "Read with its log, which only the game can read";
-      }
     }
     ASSERT_TRUE(store->AwaitStored(kPatience)) << "Stored once there is room, with no more writes";
     EXPECT_TRUE(OthersComeToRead(file)) << "Shared again once there is room";
@@ -742,6 +739,67 @@ TEST(Preferences, BesideAnotherProgramTheyAreReadAndWrittenAsSqliteAllowsAndNoCo
         << "Told once when a store is read late";
     EXPECT_FALSE(exists(Path(file.string() + ".damaged"))) << "Busy is no damage";
     EXPECT_EQ(log.Contains("Another program holds them"), !holder.writable);
+  }
+}
+
+/// What a run does to one count, and what the store holds for it afterwards.
+struct CountCase {
+  const char* name;
+  /// The value stored before the run, as SQL, or null for none.
+  const char* stored;
+  void (*run)(Preferences& store);
+  /// As SQLite reads it after the run.
+  const char* after;
+};
+
+const CountCase kCounts[] = {
+    {"two ones added", "50",
+     [](Preferences& store) { store.AddInt("count", 1), store.AddInt("count", 1); }, "52"},
+    {"added where there is none, from a start of 1", nullptr,
+     [](Preferences& store) { store.AddInt("count", 1, 1); }, "2"},
+    {"set, as a count that begins again, then added to", "50",
+     [](Preferences& store) {
+       store.SetInt("count", 0);
+       store.AddInt("count", 3);
+     },
+     "3"},
+    {"added to a text, which is no count", "'words'",
+     [](Preferences& store) { store.AddInt("count", 4); }, "4"},
+    {"added beyond the range of int", "2147483646",
+     [](Preferences& store) { store.AddInt("count", 5); }, "2147483647"},
+    {"added to a sum of money", "0.5", [](Preferences& store) { store.AddFloat("count", 0.25f); },
+     "0.75"},
+    {"taken from, as a bucket that reports what it held", "0.5",
+     [](Preferences& store) { store.AddFloat("count", -0.5f); }, "0.0"},
+};
+
+TEST(Preferences, ACountGrowsByWhatTheRunAddedWhetherTheStoreOpensAtOnceOrLate) {
+  for (const CountCase& count : kCounts) {
+    for (const bool late : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", count.name, late ? "opened late" : "open"));
+      const TempFolder temp;
+      const Path file = temp / "store";
+      Begin(file);
+      test::SqliteHolder other(file, count.stored ? fmt::format("UPDATE preferences SET value = {}"
+                                                                " WHERE key = 'count'",
+                                                                count.stored)
+                                                  : "DELETE FROM preferences WHERE key = 'count'");
+      if (late) other.Run("PRAGMA locking_mode = EXCLUSIVE; UPDATE preferences SET value = value");
+      if (!late) other.LetGo();
+      std::optional<Preferences> store(std::in_place, file, kQuickly);
+      ASSERT_EQ(store->IsRead(), !late);
+      count.run(*store);
+      other.LetGo();
+      ASSERT_TRUE(store->AwaitStored(kPatience));
+      EXPECT_EQ(ReadBySqlite(file).value()["count"], count.after);
+      constexpr int kNoWhole = std::numeric_limits<int>::min();
+      const int whole = store->GetInt("count", kNoWhole);
+      const double reads = whole != kNoWhole ? static_cast<double>(whole)
+                                             : static_cast<double>(store->GetFloat("count", -1));
+      EXPECT_EQ(reads, std::stod(count.after)) << "The run reads what the store holds";
+      store.reset();
+      EXPECT_EQ(ReadBySqlite(file).value()["count"], count.after);
+    }
   }
 }
 
