@@ -255,7 +255,7 @@ int Plus(int count, int amount) {
 }
 float Plus(float count, float amount) { return count + amount; }
 
-/// The count that `value` holds, if it holds one of the type of `like`, plus `amount`; else
+/// The count that `value` holds, if it holds one of the type of `amount`, plus `amount`; else
 /// `start`.
 template <class Value>
 Value Counted(const Value* value, const Value& amount, const Value& start) {
