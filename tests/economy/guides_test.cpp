@@ -26,12 +26,12 @@ class Guides : public test::EconomyTest {
   }
 
   static void Enter() {
-    Engagement::SetUser_EnterSum_Count(Engagement::user_EnterSum_Count() + 1);
+    Engagement::AddUser_EnterSum_Count(1);
     Engagement::TryShowScoreGuide("enter");
   }
 
   static void Finish() {
-    Engagement::SetUser_PaintSum_Count(Engagement::user_PaintSum_Count() + 1);
+    Engagement::AddUser_PaintSum_Count(1);
     Engagement::TryShowPurchaseGuide();
     Engagement::TryShowScoreGuide("finish");
   }
@@ -70,7 +70,7 @@ TEST_F(Guides, TheOfferReturnsAfterItsDaysAndNeverForAVip) {
 }
 
 TEST_F(Guides, TodaysCountersStartAgainOnANewDay) {
-  Engagement::SetUser_PaintToday_Count(Engagement::user_PaintToday_Count() + 2);
+  Engagement::AddUser_PaintToday_Count(2);
   Engagement::ADDEnterSumToday();
   Engagement::ADDEnterSumToday();
   EXPECT_EQ(Engagement::user_PaintToday_Count(), 2);

@@ -13,7 +13,8 @@ class GiftJourney : public test::Journey {
  protected:
   void OpenPictureAfterFinishing(int pictures) {
     LaunchToLibrary();
-    economy::Engagement::SetUser_PaintSum_Count(pictures);
+    economy::Engagement::AddUser_PaintSum_Count(pictures -
+                                                economy::Engagement::user_PaintSum_Count());
     Play("tap Picture-starter-1\nuntil PicturePrepareFinished\nwait 3");
   }
 

@@ -116,7 +116,7 @@ TEST_F(ShopJourney, ALockedPictureLeadsToVipAndThenEveryPictureIsFree) {
 
 TEST_F(ShopJourney, VipTakenInAPictureEndsItsAdsAndMakesItsItemsFree) {
   LaunchToLibrary();
-  economy::Engagement::SetUser_PaintSum_Count(3);
+  economy::Engagement::AddUser_PaintSum_Count(3 - economy::Engagement::user_PaintSum_Count());
   OpenPicture("starter-1");
   const int hints = Stock(ItemType::AutoFind);
   const int buckets = Stock(ItemType::AutoFill);
@@ -145,7 +145,7 @@ class WithOrWithoutVip : public ShopJourney, public ::testing::WithParamInterfac
  protected:
   void OpenStarterPicture(const std::string& settings = "{}") {
     LaunchToLibrary(settings);
-    economy::Engagement::SetUser_PaintSum_Count(2);
+    economy::Engagement::AddUser_PaintSum_Count(2 - economy::Engagement::user_PaintSum_Count());
     if (vip) TakeVipInTheShop();
     OpenPicture("starter-1");
   }

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -721,6 +722,17 @@ constexpr PreferenceTiming kQuickly{.busyTimeout = std::chrono::milliseconds(10)
 /// Only a bound for a failure: a row that works takes a few milliseconds.
 constexpr std::chrono::minutes kPatience(1);
 
+/// Whether another program comes to read the store while it is open, as it can once the store
+/// shares it again. Waits for that, with a bound only for a failure.
+bool OthersComeToRead(const Path& file) {
+  const auto until = std::chrono::steady_clock::now() + kPatience;
+  while (!test::ReadBeside(file)) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUntilAWriteSucceeds) {
   for (const auto& [state, make, logHoldsMore, setAside] : kStoreStates) {
     SCOPED_TRACE(state);
@@ -747,6 +759,7 @@ TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUnti
           << "Nothing can be written";
     }
     ASSERT_TRUE(store->AwaitStored(kPatience)) << "Stored once there is room, with no more writes";
+    EXPECT_TRUE(OthersComeToRead(file)) << "Shared again once there is room";
     EXPECT_EQ(ReadBySqlite(file), [&] {
       StoredPreferences written = held;
       written["count"] = std::to_string(count + 1);
@@ -795,79 +808,162 @@ TEST(Preferences, WhatStillWaitsAtQuitIsTriedOnceMoreAndWhatIsLostIsNamedWithout
   }
 }
 
-/// Another program that holds the store as the game starts.
+/// Another program on the store as the game starts.
 struct Holder {
   const char* name;
   /// What it runs at once. It keeps the locks that these take.
   const char* takes;
   /// What it commits before it lets go, or null.
   const char* commits;
-  /// The game can read the store beside it.
+  /// What it adds to the count, in all.
+  int adds;
+  /// The game can read the store beside it at the start.
   bool readable;
+  /// The run's changes are stored as they are made, beside it.
+  bool writable;
   /// It lets go while the game runs, rather than after the game has quit.
   bool letsGoDuringTheRun;
 };
 
 const Holder kHolders[] = {
-    {"a connection that has read once", "SELECT count(*) FROM preferences", nullptr, true, true},
+    {"an idle connection for the whole run", "SELECT count(*) FROM preferences", nullptr, 0, true,
+     true, false},
+    {"a reader in a transaction while the game plays", "BEGIN; SELECT count(*) FROM preferences",
+     "COMMIT", 0, true, true, true},
     {"a write transaction that adds to a count",
-     "BEGIN IMMEDIATE; UPDATE preferences SET value = value + 5 WHERE key = 'count'", "COMMIT",
-     true, true},
-    {"a connection that locks the file for itself",
-     "PRAGMA locking_mode = EXCLUSIVE; SELECT count(*) FROM preferences", nullptr, false, true},
-    {"a connection that has read once, for the whole run", "SELECT count(*) FROM preferences",
-     nullptr, true, false},
+     "BEGIN IMMEDIATE; UPDATE preferences SET value = value + 5 WHERE key = 'count'", "COMMIT", 5,
+     true, false, true},
+    {"a program that locks the file for itself with one write, and lets go",
+     "PRAGMA locking_mode = EXCLUSIVE; UPDATE preferences SET value = value + 5 WHERE key = "
+     "'count'",
+     nullptr, 5, false, false, true},
+    {"a program that locks the file for itself for the whole run",
+     "PRAGMA locking_mode = EXCLUSIVE; SELECT count(*) FROM preferences", nullptr, 0, false, false,
+     false},
 };
 
-TEST(Preferences, WhileAnotherProgramHoldsThemTheyAreReadBesideItAndNothingStoredGoesBack) {
-  for (const auto& [holder, takes, commits, readable, letsGoDuringTheRun] : kHolders) {
-    SCOPED_TRACE(holder);
+TEST(Preferences, BesideAnotherProgramTheyAreReadAndWrittenAsSqliteAllowsAndNoCountGoesBack) {
+  for (const Holder& holder : kHolders) {
+    SCOPED_TRACE(holder.name);
     const TempFolder temp;
     const test::LogCapture log;
     const Path file = temp / "store";
     Begin(file);
     Preferences(file).SetString("DEVICE_ID", "stored device", KeyKind::Identifier);
     const StoredPreferences held = ReadBySqlite(file).value();
-    test::SqliteHolder other(file, takes);
+    test::SqliteHolder other(file, holder.takes);
+    const std::optional<StoredPreferences> itsOwn = ReadBySqlite(file);
 
     std::optional<Preferences> store(std::in_place, file, kQuickly);
-    const StoredPreferences seen = readable ? held : StoredPreferences{};
-    EXPECT_EQ(Seen(*store, held), seen);
+    std::atomic<int> toldRead = 0;
+    store->OnRead([&] { ++toldRead; });
+    EXPECT_EQ(store->IsRead(), holder.readable);
+    EXPECT_EQ(Seen(*store, held), holder.readable ? held : StoredPreferences{});
+    StoredPreferences expected = held;
+    expected["count"] = std::to_string(std::stoi(held.at("count")) + holder.adds + 1);
+    expected["text"] = "mine";
+    expected.erase("gone");
     {
       // What a run does: a device that needs its id, a count, a choice and a deletion. The count
-      // is read as a counter that starts at 1 is.
+      // is one that starts at 1 where the store holds none.
       const DesktopDevice device(*store);
-      store->SetInt("count", store->GetInt("count", 1) + 1, KeyKind::Counter);
+      EXPECT_EQ(store->AddInt("count", 1, 1),
+                holder.readable ? std::stoi(held.at("count")) + 1 : 2);
       store->SetString("text", "mine");
       store->DeleteKey("gone");
-      EXPECT_EQ(ReadBySqlite(file), held) << "Nothing can be written while it is held";
-
-      StoredPreferences expected = held;
-      if (letsGoDuringTheRun) {
-        if (commits) other.Run(commits);
+      if (holder.writable) {
+        EXPECT_EQ(ReadBySqlite(file), expected) << "Stored at once, beside it";
+        EXPECT_EQ(test::ReadBeside(file), expected) << "It reads what the game wrote, now";
+      } else {
+        EXPECT_EQ(ReadBySqlite(file), itsOwn) << "Nothing can be written yet";
+      }
+      if (holder.letsGoDuringTheRun) {
+        if (holder.commits) other.Run(holder.commits);
         other.LetGo();
         ASSERT_TRUE(store->AwaitStored(kPatience));
-        expected["count"] = std::to_string(std::stoi(held.at("count")) + (commits ? 6 : 1));
-        expected["text"] = "mine";
-        expected.erase("gone");
+        EXPECT_EQ(ReadBySqlite(file), expected);
+        EXPECT_EQ(Seen(*store, held), expected) << "What the run reads follows the store";
         EXPECT_EQ(device.facts().deviceId, "stored device") << "The stored identity is used";
-      }
-      if (!letsGoDuringTheRun) {
+      } else {
         store.reset();
-        EXPECT_TRUE(log.Contains("lost as the game quits: count, gone, text"));
+        EXPECT_EQ(log.Contains("lost as the game quits: DEVICE_ID, count, gone, text"),
+                  !holder.writable);
         other.LetGo();
+        if (!holder.writable) expected = held;
         store.emplace(file);
       }
       EXPECT_EQ(ReadBySqlite(file), expected);
       // A change on top.
-      store->SetInt("count", store->GetInt("count") + 1, KeyKind::Counter);
+      store->AddInt("count", 1);
       store.reset();
       expected["count"] = std::to_string(std::stoi(expected.at("count")) + 1);
       EXPECT_EQ(ReadBySqlite(file), expected);
     }
+    EXPECT_EQ(toldRead, !holder.readable && holder.letsGoDuringTheRun ? 1 : 0)
+        << "Told once when a store is read late";
     EXPECT_FALSE(exists(Path(file.string() + ".damaged"))) << "Busy is no damage";
-    EXPECT_TRUE(log.Contains("Another program holds them"));
-    EXPECT_EQ(log.Contains("The preferences are written again"), letsGoDuringTheRun);
+    EXPECT_EQ(log.Contains("Another program holds them"), !holder.writable);
+  }
+}
+
+/// What a run does to one count, and what the store holds for it afterwards.
+struct CountCase {
+  const char* name;
+  /// The value stored before the run, as SQL, or null for none.
+  const char* stored;
+  void (*run)(Preferences& store);
+  /// As SQLite reads it after the run.
+  const char* after;
+};
+
+const CountCase kCounts[] = {
+    {"two ones added", "50",
+     [](Preferences& store) { store.AddInt("count", 1), store.AddInt("count", 1); }, "52"},
+    {"added where there is none, from a start of 1", nullptr,
+     [](Preferences& store) { store.AddInt("count", 1, 1); }, "2"},
+    {"set, as a count that begins again, then added to", "50",
+     [](Preferences& store) {
+       store.SetInt("count", 0);
+       store.AddInt("count", 3);
+     },
+     "3"},
+    {"added to a text, which is no count", "'words'",
+     [](Preferences& store) { store.AddInt("count", 4); }, "4"},
+    {"added beyond the range of int", "2147483646",
+     [](Preferences& store) { store.AddInt("count", 5); }, "2147483647"},
+    {"added to a sum of money", "0.5", [](Preferences& store) { store.AddFloat("count", 0.25f); },
+     "0.75"},
+    {"taken from, as a bucket that reports what it held", "0.5",
+     [](Preferences& store) { store.AddFloat("count", -0.5f); }, "0.0"},
+};
+
+TEST(Preferences, ACountGrowsByWhatTheRunAddedWhetherTheStoreOpensAtOnceOrLate) {
+  for (const CountCase& count : kCounts) {
+    for (const bool late : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", count.name, late ? "opened late" : "open"));
+      const TempFolder temp;
+      const Path file = temp / "store";
+      Begin(file);
+      test::SqliteHolder other(file, count.stored ? fmt::format("UPDATE preferences SET value = {}"
+                                                                " WHERE key = 'count'",
+                                                                count.stored)
+                                                  : "DELETE FROM preferences WHERE key = 'count'");
+      if (late) other.Run("PRAGMA locking_mode = EXCLUSIVE; UPDATE preferences SET value = value");
+      if (!late) other.LetGo();
+      std::optional<Preferences> store(std::in_place, file, kQuickly);
+      ASSERT_EQ(store->IsRead(), !late);
+      count.run(*store);
+      other.LetGo();
+      ASSERT_TRUE(store->AwaitStored(kPatience));
+      EXPECT_EQ(ReadBySqlite(file).value()["count"], count.after);
+      constexpr int kNoWhole = std::numeric_limits<int>::min();
+      const int whole = store->GetInt("count", kNoWhole);
+      const double reads = whole != kNoWhole ? static_cast<double>(whole)
+                                             : static_cast<double>(store->GetFloat("count", -1));
+      EXPECT_EQ(reads, std::stod(count.after)) << "The run reads what the store holds";
+      store.reset();
+      EXPECT_EQ(ReadBySqlite(file).value()["count"], count.after);
+    }
   }
 }
 

@@ -35,7 +35,8 @@ class MilestonesTest : public TrackingTest {
   /// The marks that a new timer fires in a second, with that much time stored.
   std::vector<int> MinutesFiredFrom(int storedSeconds) {
     events.Clear();
-    economy::Engagement::SetUser_GameTime_Sum(storedSeconds);
+    economy::Engagement::AddUser_GameTime_Sum(storedSeconds -
+                                              economy::Engagement::user_GameTime_Sum());
     auto& timer = root().AddChild("Timer").Add<tracking::NewUserGameTimer>();
     RunSeconds(1.5f);
     timer.SetEnabled(false);
@@ -145,7 +146,7 @@ TEST_F(MilestonesTest, TheTimerFiresTheMarksThatItFindsPassedUntilTheLastOne) {
 }
 
 TEST_F(MilestonesTest, TheTimerStoresItsTimeEveryHalfMinute) {
-  economy::Engagement::SetUser_GameTime_Sum(100);
+  economy::Engagement::AddUser_GameTime_Sum(100 - economy::Engagement::user_GameTime_Sum());
   root().AddChild("Timer").Add<tracking::NewUserGameTimer>();
   RunSeconds(45);
   EXPECT_EQ(economy::Engagement::user_GameTime_Sum(), 130);

@@ -16,6 +16,7 @@ struct Launch {
 
 void FirstStart(const Launch& launch);
 void WarmStart(const Launch& launch);
+void WarmStartBesideAnotherProgram(const Launch& launch);
 void Library(const Launch& launch);
 void Opening(const Launch& launch);
 void Colouring(const Launch& launch);

@@ -28,10 +28,9 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"start", FirstStart},    {"start", WarmStart},
-    {"library", Library},     {"opening", Opening},
-    {"colouring", Colouring}, {"memory", Memory},
-    {"unpacking", Unpacking}, {"preferences", PreferenceCommits},
+    {"start", FirstStart}, {"start", WarmStart},     {"start", WarmStartBesideAnotherProgram},
+    {"library", Library},  {"opening", Opening},     {"colouring", Colouring},
+    {"memory", Memory},    {"unpacking", Unpacking}, {"preferences", PreferenceCommits},
 };
 
 /// Followed by the benchmark's index and its `Launch`.

@@ -24,12 +24,25 @@ double Percentile(std::vector<double> values, double share) {
   return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
-/// Each commit changes one count, as a filled region does.
+/// Each commit changes one value, as a switch or a date does.
 std::vector<double> TimeCommits(platform::Preferences& store) {
   std::vector<double> times;
   for (int i = 0; i < kCommits; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    store.SetInt("user_PieceSum_Count", i, platform::KeyKind::Counter);
+    store.SetInt("user_last_choice", i);
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  return times;
+}
+
+/// Each commit adds to one count, as a filled region does.
+std::vector<double> TimeCounts(platform::Preferences& store) {
+  std::vector<double> times;
+  for (int i = 0; i < kCommits; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    store.AddInt("user_PieceSum_Count", 1);
     times.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
@@ -54,6 +67,7 @@ void PreferenceCommits(const Launch& launch) {
   {
     platform::Preferences store(file);
     PrintCommits("A preference commit", TimeCommits(store));
+    PrintCommits("A count added", TimeCounts(store));
   }
   // Another program that has read the store once, and stays open.
   sqlite3* other = nullptr;
@@ -61,9 +75,12 @@ void PreferenceCommits(const Launch& launch) {
   sqlite3_exec(other, "SELECT count(*) FROM preferences", nullptr, nullptr, nullptr);
   {
     platform::Preferences store(file);
-    PrintCommits("A preference change while another program holds them", TimeCommits(store));
-    sqlite3_close(other);
+    PrintCommits("A preference commit beside a program that has them open", TimeCommits(store));
+    if (!store.AwaitStored(std::chrono::milliseconds(0))) {
+      Print({"Commits beside it that did not reach the disk", kCommits, "", std::nullopt, ""});
+    }
   }
+  sqlite3_close(other);
 }
 
 }  // namespace tessaly::bench

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include "browse/card/library_level_item.h"
 #include "engine/scene/canvas_group.h"
@@ -50,6 +51,17 @@ void FirstStart(const Launch& launch) {
 
 void WarmStart(const Launch& launch) {
   PrintStart("Warm start, until the library fades in", launch, LibraryShows, kWarmStartGoalSeconds);
+}
+
+void WarmStartBesideAnotherProgram(const Launch& launch) {
+  // A program that has read the preferences once, and stays open, as a database browser does.
+  sqlite3* other = nullptr;
+  sqlite3_open_v2((launch.dataDir / "preferences.db").c_str(), &other, SQLITE_OPEN_READWRITE,
+                  nullptr);
+  sqlite3_exec(other, "SELECT count(*) FROM preferences", nullptr, nullptr, nullptr);
+  PrintStart("Warm start beside a program that has the preferences open", launch, LibraryShows,
+             kWarmStartGoalSeconds);
+  sqlite3_close(other);
 }
 
 }  // namespace tessaly::bench

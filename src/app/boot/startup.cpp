@@ -1,6 +1,9 @@
 #include "app/boot/startup.h"
 
+#include <chrono>
+
 #include "app/boot/booter.h"
+#include "app/program/options.h"
 #include "browse/daily/daily_view_model.h"
 #include "browse/gallery/gallery_view_model.h"
 #include "browse/library/library_view_model.h"
@@ -25,6 +28,7 @@
 #include "frame/sdk/sdk_container.h"
 #include "frame/services/file_service.h"
 #include "frame/services/global_scheduler.h"
+#include "frame/services/preference_watch.h"
 #include "frame/services/resolution_manager.h"
 #include "frame/util/custom_log_handler.h"
 #include "gameplay/highlight/highlight_pattern_service.h"
@@ -52,6 +56,11 @@ namespace {
 constexpr int kLowestRequestPriority = 5;
 constexpr int kRequestsPerPriority = 10;
 constexpr float kOpeningLingerSeconds = 0.1f;
+/// How long the opening screen waits for a preference store that another program holds for itself.
+/// Long enough for a database browser that looks at it as the game starts, and lets go.
+struct PreferenceWaitOfRun {
+  std::chrono::milliseconds limit = Options{}.preferenceWait;
+};
 
 /// Hands over the model that `make_unique` has just made, and returns it.
 template <class Model>
@@ -71,8 +80,27 @@ Task<> Load() {
   return Framework::Model<Model>().BuildLoadTask()();
 }
 
+/// A store that is there but cannot be read may hold a long-time player's counts, choices and id.
+/// Nothing that decides whether this is a new player reads it before it is read, or before the
+/// wait is over; then the run plays on as a player who has played before, and whatever read the
+/// store reads it again once it can (`PreferencesRead`).
+Task<> AwaitPreferences() {
+  if (platform::Prefs().IsRead()) co_return;
+  Log::Info("Waiting for the preferences, which another program holds");
+  const BackgroundWork realTime;
+  const auto until = std::chrono::steady_clock::now() + PerRun<PreferenceWaitOfRun>().limit;
+  while (!platform::Prefs().IsRead() && std::chrono::steady_clock::now() < until) {
+    co_await NextFrame();
+  }
+  if (!platform::Prefs().IsRead()) {
+    Log::Warning(
+        "The preferences cannot be read yet. This run plays as one that has played before");
+  }
+}
+
 void StartFrameServices(ServiceContainer& services) {
   services.StartService<GlobalEventService>();
+  services.StartService<PreferenceWatch>();
   services.StartService<FileService>();
   services.StartService<content::AsyncRequestManager>(content::AsyncRequestManager::Config{
       .scheduleService = services.StartService<GlobalScheduler>(),
@@ -128,6 +156,7 @@ Task<> Create(const IBootConfig& config) {
   Input::Get().SetMultiTouchEnabled(false);
   Bootstrap::bootTimer().Restart();
   Bootstrap::appStart().LogicCodeStartInitTime = Bootstrap::bootTimer().elapsedMilliseconds();
+  co_await AwaitPreferences();
   Bootstrap::CreateFramework();
 
   StartFrameServices(Framework::ServiceContainer());
@@ -178,6 +207,10 @@ void GiveUpStarting(const std::exception& error) {
 }
 
 std::exception_ptr StartFailure() { return PerRun<StartFailureOfRun>().error; }
+
+void SetPreferenceWait(std::chrono::milliseconds limit) {
+  PerRun<PreferenceWaitOfRun>().limit = limit;
+}
 
 Task<> StartUp(Booter& booter) {
   if (!Bootstrap::initState().Start()) co_return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <exception>
 
 #include "engine/async/task.h"
@@ -14,7 +15,15 @@ class Booter;
 ///
 /// If something cannot even be created, the program ends. If a load fails, the opening screen stays
 /// with a toast over it, and the task fails with an `InitializeException`.
+///
+/// A preference store that is there but cannot be read (another program holds it for itself) is
+/// waited for on the opening screen, for at most the run's preference wait, before anything reads
+/// it: a long-time player's store decides whether this is a new player. After the wait the run
+/// plays as a player who has played before, and what read the store reads it again once it is read.
 Task<> StartUp(Booter& booter);
+
+/// Sets the preference wait of this run. Until then it is `Options::preferenceWait`'s default.
+void SetPreferenceWait(std::chrono::milliseconds limit);
 
 /// Ends the program with one line about the error, and a status that says it failed. Call it where
 /// the error is caught: it is kept for `StartFailure`.

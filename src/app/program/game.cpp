@@ -41,6 +41,7 @@ Game::Game(const Options& options, const Clock& clock, const Surroundings& surro
     PointAt(*_localServer, settings);
   }
   platform::Platform::Install(std::move(folder), std::move(settings), surroundings.substitutes);
+  SetPreferenceWait(options.preferenceWait);
 }
 
 Game::~Game() = default;

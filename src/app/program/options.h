@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,6 +18,9 @@ struct Options {
   /// Pixels. Absent: the program's default.
   std::optional<Int2> size;
   Insets safeArea;
+  /// How long the opening screen waits, in real time, for a preference store that is there but
+  /// that another program holds for itself. Not an option of the command line.
+  std::chrono::milliseconds preferenceWait{15000};
 };
 
 /// Shows the player a window with a title and a message, and returns once it is closed.

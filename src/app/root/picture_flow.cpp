@@ -215,7 +215,7 @@ Task<> PictureFlow::StartPicture() {
   co_await _loadingView.visibilityAction();
   Fire(PicturePaintViewShow{.id = picture.id});
 
-  Engagement::SetUser_EnterSum_Count(Engagement::user_EnterSum_Count() + 1);
+  Engagement::AddUser_EnterSum_Count(1);
   Engagement::TryShowScoreGuide(Engagement::kEnter);
   Fire(PicturePrepareFinished{
       .loadTime_total = loadTime.elapsedMilliseconds(),

@@ -59,7 +59,9 @@ FunctionSwitch::FunctionSwitch(Node& node, const Parts& parts, std::string key, 
 }
 
 EventHandlerBindings FunctionSwitch::GetHandlerBindings() {
-  return {Bind<FirebaseConfigFetched>(&FunctionSwitch::OnFirebaseCompleted)};
+  return {Bind<FirebaseConfigFetched>(&FunctionSwitch::OnFirebaseCompleted),
+          // A store that is read late may hold another choice than the default that was shown.
+          Bind<PreferencesRead>(&FunctionSwitch::OnFirebaseCompleted)};
 }
 
 /// Start-up does not wait for the remote values, so they may well come after the state was loaded.

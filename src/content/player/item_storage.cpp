@@ -47,36 +47,36 @@ FieldBase::StorageJob ItemStorage::BuildLoadTask() {
   };
 }
 
+// Each change is stored as it happens, as an amount, so the job has nothing left to write; a count
+// written as it stands could put back one that the store had gone beyond.
 FieldBase::StorageJob ItemStorage::BuildSaveTask() {
-  return [this] {
-    Save();
-    return NextFrame();
-  };
+  return [] { return NextFrame(); };
 }
 
 EventHandlerBindings ItemStorage::GetHandlerBindings() {
-  return {Bind<IncreaseItem>(&ItemStorage::OnAddItem)};
+  return {Bind<IncreaseItem>(&ItemStorage::OnAddItem),
+          Bind<PreferencesRead>(&ItemStorage::OnPreferencesRead)};
 }
 
 void ItemStorage::OnAddItem(const IncreaseItem& message) {
   ReplenishItem(message.itemType, message.itemCount);
 }
 
-/// Amounts can come from remote configuration, so the sum must not wrap around.
+/// The counts as the store holds them now, with what this run added.
+void ItemStorage::OnPreferencesRead() { Load(); }
+
+/// Amounts can come from remote configuration, so the sum must not wrap around. The store adds the
+/// amount to what it holds, so that a count read before the store could be read never writes a
+/// smaller one over what it held.
 void ItemStorage::Change(ItemType type, std::int64_t by) {
   ItemProxy& item = GetProxy(type);
-  item.SetCount(static_cast<int>(std::clamp<std::int64_t>(item.count() + by, INT_MIN, INT_MAX)));
-  Save();
+  const int count = static_cast<int>(std::clamp<std::int64_t>(item.count() + by, INT_MIN, INT_MAX));
+  const auto key = std::ranges::find(kKeys, type, &std::pair<ItemType, std::string_view>::first);
+  item.SetCount(platform::Prefs().AddInt(key->second, count - item.count()));
 }
 
 void ItemStorage::Load() {
   for (const auto& [type, key] : kKeys) GetProxy(type).SetCount(platform::Prefs().GetInt(key));
-}
-
-void ItemStorage::Save() {
-  for (const auto& [type, key] : kKeys) {
-    platform::Prefs().SetInt(key, GetProxy(type).count(), platform::KeyKind::Counter);
-  }
 }
 
 }  // namespace tessaly::content

@@ -15,7 +15,9 @@ namespace tessaly::content {
 
 /// Counts the player's hints and buckets, and keeps the counts in the preference store. Whoever
 /// grants items fires `IncreaseItem`; whoever spends or shows them holds a proxy. Any other type of
-/// item throws std::out_of_range.
+/// item throws std::out_of_range. Each change is added to the stored count as it happens, and the
+/// counts are read again, and their listeners told, when a store that could not be read at first
+/// is read: they then show what it holds plus what the run added.
 class ItemStorage : public ModelBase, public IGlobalEventListener {
  public:
   /// One kind of item. Its listeners hear of every change and of the load.
@@ -54,9 +56,9 @@ class ItemStorage : public ModelBase, public IGlobalEventListener {
 
  private:
   void OnAddItem(const IncreaseItem& message);
+  void OnPreferencesRead();
   void Change(ItemType type, std::int64_t by);
   void Load();
-  void Save();
 
   std::map<ItemType, ItemProxy> _items;
 };

@@ -18,7 +18,9 @@ struct StoredCount {
   std::string_view key;
 
   int Get() const { return Prefs().GetInt(key); }
-  void Set(int count) const { Prefs().SetInt(key, count, platform::KeyKind::Counter); }
+  void Add(int amount) const { Prefs().AddInt(key, amount); }
+  /// For a count that begins again, or a mark that notes where another count stood.
+  void Set(int count) const { Prefs().SetInt(key, count); }
 };
 
 struct StoredFlag {
@@ -108,22 +110,25 @@ int Engagement::user_PaintToday_Count() {
   return kPaintToday.Get();
 }
 
-void Engagement::SetUser_PaintToday_Count(int count) { kPaintToday.Set(count); }
+void Engagement::AddUser_PaintToday_Count(int count) {
+  user_PaintToday_Count();
+  kPaintToday.Add(count);
+}
 
 int Engagement::user_PaintSum_Count() { return kPaintSum.Get(); }
-void Engagement::SetUser_PaintSum_Count(int count) { kPaintSum.Set(count); }
+void Engagement::AddUser_PaintSum_Count(int count) { kPaintSum.Add(count); }
 
 int Engagement::user_EnterSum_Count() { return kEnterSum.Get(); }
-void Engagement::SetUser_EnterSum_Count(int count) { kEnterSum.Set(count); }
+void Engagement::AddUser_EnterSum_Count(int count) { kEnterSum.Add(count); }
 
 int Engagement::user_PieceSum_Count() { return kPieceSum.Get(); }
-void Engagement::SetUser_PieceSum_Count(int count) { kPieceSum.Set(count); }
+void Engagement::AddUser_PieceSum_Count(int count) { kPieceSum.Add(count); }
 
 int Engagement::currentLevelPieces() { return kLevelPieces.Get(); }
 void Engagement::SetCurrentLevelPieces(int count) { kLevelPieces.Set(count); }
 
 int Engagement::user_GameTime_Sum() { return kGameTime.Get(); }
-void Engagement::SetUser_GameTime_Sum(int seconds) { kGameTime.Set(seconds); }
+void Engagement::AddUser_GameTime_Sum(int seconds) { kGameTime.Add(seconds); }
 
 int Engagement::user_EnterSum_Today() { return PerRun<CardTaps>().today; }
 

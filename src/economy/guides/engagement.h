@@ -6,7 +6,8 @@ namespace tessaly::economy {
 
 /// How much the player has played, and the two guides that decide from that when to ask for a
 /// rating and when to offer premium. A guide only queues its prompt; `NotificationPopup` shows it.
-/// All but `user_EnterSum_Today` are read from and written to the preferences at every call.
+/// All but `user_EnterSum_Today` are read from and written to the preferences at every call. The
+/// counts are added to, never set, so that the store adds what the run counted to what it holds.
 struct Engagement {
   /// The triggers of the score guide.
   static constexpr std::string_view kEnter = "enter";
@@ -14,22 +15,22 @@ struct Engagement {
 
   /// Pictures completed today. Reading it on a new day starts it from 0.
   static int user_PaintToday_Count();
-  static void SetUser_PaintToday_Count(int count);
+  static void AddUser_PaintToday_Count(int count);
   /// Pictures completed.
   static int user_PaintSum_Count();
-  static void SetUser_PaintSum_Count(int count);
+  static void AddUser_PaintSum_Count(int count);
   /// Pictures entered.
   static int user_EnterSum_Count();
-  static void SetUser_EnterSum_Count(int count);
+  static void AddUser_EnterSum_Count(int count);
   /// Regions filled.
   static int user_PieceSum_Count();
-  static void SetUser_PieceSum_Count(int count);
+  static void AddUser_PieceSum_Count(int count);
   /// The regions of the picture that was last set up.
   static int currentLevelPieces();
   static void SetCurrentLevelPieces(int count);
   /// Seconds spent in the game.
   static int user_GameTime_Sum();
-  static void SetUser_GameTime_Sum(int seconds);
+  static void AddUser_GameTime_Sum(int seconds);
 
   /// Cards tapped open today, in this run.
   static int user_EnterSum_Today();

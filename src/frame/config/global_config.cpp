@@ -15,11 +15,12 @@ constexpr char kDailyReddotKey[] = "remote_DailyReddotShow";
 constexpr char kForyouDaysKey[] = "remote_FirstOpenForyouDays";
 constexpr char kRecommendNumKey[] = "remote_RecommendNum";
 
-/// Decided once in a run, because asking leaves the mark that says it is not the first.
+/// Decided once in a run, because asking leaves the mark that says it is not the first. A store
+/// that is there but cannot be read is no first launch's.
 struct Launch {
   Launch() { platform::Prefs().SetInt(kLaunchedKey, 1); }
 
-  const bool isFirst = !platform::Prefs().HasKey(kLaunchedKey);
+  const bool isFirst = platform::Prefs().IsRead() && !platform::Prefs().HasKey(kLaunchedKey);
 };
 
 }  // namespace

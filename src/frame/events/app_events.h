@@ -54,6 +54,12 @@ struct LaunchPageDisplay {
   static constexpr EventTypes enumType = EventTypes::LaunchPageDisplay;
 };
 
+/// The preference store, which was there at the start but could not be read then, has been read.
+/// Whoever read a value from it before reads it again. Fired on the main thread.
+struct PreferencesRead {
+  static constexpr EventTypes enumType = EventTypes::PreferencesRead;
+};
+
 /// Launch data, player model, analytics and the opening animation are all ready.
 struct SDKInitFinish {
   static constexpr EventTypes enumType = EventTypes::SDKInitFinish;

@@ -132,6 +132,7 @@ constexpr EnumName<EventTypes> kNames[] = {
     {Status_MainPageShow, "Status_MainPageShow"},
     {Status_SetDefaultItem, "Status_SetDefaultItem"},
     {Status_RankMissionShowed, "Status_RankMissionShowed"},
+    {PreferencesRead, "PreferencesRead"},
 };
 
 }  // namespace

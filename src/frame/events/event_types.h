@@ -130,6 +130,8 @@ enum class EventTypes {
   Status_MainPageShow = 121,
   Status_SetDefaultItem = 122,
   Status_RankMissionShowed = 123,
+  /// The game's own, beyond the numbers that reports know.
+  PreferencesRead = 200,
 };
 
 std::string_view NameOf(EventTypes type);

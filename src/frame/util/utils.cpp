@@ -155,9 +155,7 @@ DateTime Utils::GetDateFromPreference(const std::string& key, bool includeDayOne
 }
 
 int Utils::ADDAndSave_GameStartTimes(const std::string& key) {
-  const int count = platform::Prefs().GetInt(key) + 1;
-  platform::Prefs().SetInt(key, count, platform::KeyKind::Counter);
-  return count;
+  return platform::Prefs().AddInt(key, 1);
 }
 
 }  // namespace tessaly::inline frame

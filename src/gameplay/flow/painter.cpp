@@ -63,7 +63,7 @@ void Painter::Fill(Region& region, Vec2 origin) {
   _view.pictureRegionRenderer.FillArea(region, /*withAnimation=*/true,
                                        origin * _picture.rendererSize);
   _view.progress.SetValue(_picture.percent());
-  economy::Engagement::SetUser_PieceSum_Count(economy::Engagement::user_PieceSum_Count() + 1);
+  economy::Engagement::AddUser_PieceSum_Count(1);
   _gift.GiftInGameCheck();
 }
 

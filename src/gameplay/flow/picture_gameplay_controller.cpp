@@ -28,8 +28,8 @@ constexpr float kAdmireScale = 0.9f;
 constexpr float kHudFadeSeconds = 0.9f;
 
 void CountFinishedPicture() {
-  Engagement::SetUser_PaintToday_Count(Engagement::user_PaintToday_Count() + 1);
-  Engagement::SetUser_PaintSum_Count(Engagement::user_PaintSum_Count() + 1);
+  Engagement::AddUser_PaintToday_Count(1);
+  Engagement::AddUser_PaintSum_Count(1);
   Engagement::TryShowPurchaseGuide();
   Engagement::TryShowScoreGuide(Engagement::kFinish);
 }

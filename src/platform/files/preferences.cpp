@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include <sqlite3.h>
@@ -66,19 +68,23 @@ std::string MainFileOnly(const Path& file) {
 class Preferences::Database {
  public:
   enum class Access {
-    /// With the write-ahead log, whenever there is one. The connection locks the file for itself,
-    /// from before its first read, and so keeps the log's index in its own memory: neither
-    /// reading nor writing ever needs the shared-memory file, or any other connection.
+    /// With the write-ahead log, SQLite's usual locks and the shared memory beside the log, as
+    /// every other program reads and writes the store.
     Write,
+    /// The same, but locking the file for itself from before its first read, so that it keeps the
+    /// log's index in its own memory and never needs the shared-memory file. For a disk on which
+    /// that file cannot be made; no other connection can then read the store.
+    WriteAlone,
     /// The main file alone, which is the whole store only where there is no log.
     ReadMainFile,
-    /// With the usual locks and shared memory, beside another program that holds the store.
+    /// Reading only, with the usual locks and shared memory, beside another program that holds
+    /// the store.
     ReadShared,
   };
 
   Database(Path file, Access access, std::chrono::milliseconds busyTimeout)
-      : _file(std::move(file)) {
-    const bool write = access == Access::Write;
+      : _file(std::move(file)), _alone(access == Access::WriteAlone) {
+    const bool write = access == Access::Write || _alone;
     const bool mainFile = access == Access::ReadMainFile;
     const int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                             : SQLITE_OPEN_READONLY | (mainFile ? SQLITE_OPEN_URI : 0);
@@ -89,59 +95,111 @@ class Preferences::Database {
     Check(status);
     sqlite3_busy_timeout(connection, static_cast<int>(busyTimeout.count()));
     if (!write) return;
-    Check(sqlite3_exec(connection,
-                       "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
-                       "PRAGMA synchronous = NORMAL;"
-                       "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)"
-                       " WITHOUT ROWID",
-                       nullptr, nullptr, nullptr));
+    if (_alone) Check(Exec("PRAGMA locking_mode = EXCLUSIVE"));
+    Check(
+        Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID"));
   }
+
+  /// Whether it keeps the log's index in its own memory, and so holds the file for itself.
+  bool alone() const { return _alone; }
 
   Values ReadAll() {
     Values values;
     for (const Statement row = Prepare("SELECT key, value FROM preferences"); Step(row);) {
-      const int type = sqlite3_column_type(row.get(), 1);
-      const std::string key = TextAt(row, 0);
-      if (type == SQLITE_INTEGER) values[key] = sqlite3_column_int(row.get(), 1);
-      if (type == SQLITE_FLOAT)
-        values[key] = static_cast<float>(sqlite3_column_double(row.get(), 1));
-      if (type == SQLITE_TEXT) values[key] = TextAt(row, 1);
+      if (auto value = ValueAt(row, 1)) values[TextAt(row, 0)] = std::move(*value);
     }
     return values;
   }
 
-  /// All of them, or none.
-  void Store(const Changes& changes) {
-    Check(sqlite3_exec(_connection.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr));
+  /// All of them, or none. Returns what the store holds now for each count and identifier.
+  Values Store(const Changes& changes) {
+    Check(Exec("BEGIN IMMEDIATE"));
     try {
+      Values held;
       for (const auto& [key, change] : changes) {
-        if (change.value) {
+        if (change.added || change.kind == KeyKind::Identifier) {
+          if (auto value = Merge(key, change)) held[key] = std::move(*value);
+        } else if (change.value) {
           Write(key, *change.value);
         } else {
           Delete(key);
         }
       }
-      Check(sqlite3_exec(_connection.get(), "COMMIT", nullptr, nullptr, nullptr));
+      Check(Exec("COMMIT"));
+      return held;
     } catch (const FileError&) {
-      if (!sqlite3_get_autocommit(_connection.get())) {
-        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-      }
+      for (const auto& [sql, statement] : _statements) sqlite3_reset(statement.get());
+      if (!sqlite3_get_autocommit(_connection.get())) Exec("ROLLBACK");
       throw;
     }
   }
 
  private:
+  static std::optional<Value> ValueAt(const Statement& row, int column) {
+    switch (sqlite3_column_type(row.get(), column)) {
+      case SQLITE_INTEGER:
+        return sqlite3_column_int(row.get(), column);
+      case SQLITE_FLOAT:
+        return static_cast<float>(sqlite3_column_double(row.get(), column));
+      case SQLITE_TEXT:
+        return TextAt(row, column);
+      default:
+        return std::nullopt;
+    }
+  }
+
+  int Exec(const char* sql) {
+    return sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr);
+  }
+
   void Write(std::string_view key, const Value& value) {
-    const Statement statement = Prepare("REPLACE INTO preferences VALUES (?, ?)");
+    const Statement& statement = Reused("REPLACE INTO preferences VALUES (?, ?)");
     Bind(statement, 1, key);
     std::visit([&](const auto& held) { Bind(statement, 2, held); }, value);
     Step(statement);
   }
 
+  /// Adds a count to what the store holds, in the statement itself, or stores an identifier where
+  /// it holds none. Returns what it holds then.
+  std::optional<Value> Merge(std::string_view key, const Change& change) {
+    const bool whole = std::holds_alternative<int>(*change.value);
+    const char* sql =
+        !change.added ? "INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET"
+                        " value = value RETURNING value"
+        : whole ? "INSERT INTO preferences VALUES (?1, ?3) ON CONFLICT (key) DO UPDATE SET value ="
+                  " iif(typeof(value) = 'integer',"
+                  " max(-2147483648, min(2147483647, value + ?2)), ?3) RETURNING value"
+                : "INSERT INTO preferences VALUES (?1, ?3) ON CONFLICT (key) DO UPDATE SET value ="
+                  " iif(typeof(value) = 'real', value + ?2, ?3) RETURNING value";
+    const Statement& statement = Reused(sql);
+    Bind(statement, 1, key);
+    std::visit([&](const auto& held) { Bind(statement, 2, held); }, *change.value);
+    if (change.start)
+      std::visit([&](const auto& held) { Bind(statement, 3, held); }, *change.start);
+    if (!Step(statement)) return std::nullopt;
+    std::optional<Value> value = ValueAt(statement, 0);
+    Step(statement);
+    return value;
+  }
+
   void Delete(std::string_view key) {
-    const Statement statement = Prepare("DELETE FROM preferences WHERE key = ?");
+    const Statement& statement = Reused("DELETE FROM preferences WHERE key = ?");
     Bind(statement, 1, key);
     Step(statement);
+  }
+
+  /// Prepared once for the connection, and ready to be bound afresh. A statement that has not run
+  /// to its end is reset here, which ends whatever it held.
+  const Statement& Reused(const char* sql) {
+    Statement& statement = _statements[sql];
+    if (!statement) {
+      statement = Prepare(sql);
+    } else {
+      sqlite3_reset(statement.get());
+      sqlite3_clear_bindings(statement.get());
+    }
+    return statement;
   }
 
   Statement Prepare(const char* sql) {
@@ -171,7 +229,10 @@ class Preferences::Database {
   }
 
   Path _file;
+  bool _alone;
   std::unique_ptr<sqlite3, Closer> _connection;
+  /// By their text, which is always a literal. Finalized before the connection closes.
+  std::map<const char*, Statement> _statements;
 };
 
 struct Preferences::Opened {
@@ -182,65 +243,41 @@ struct Preferences::Opened {
 namespace {
 
 constexpr char kKept[] = "Changes are kept in memory until they can be written";
+constexpr char kReadAsTheyStand[] =
+    "They are read as they stand. Changes are kept in memory until they can be written";
 constexpr char kHeld[] = "Another program holds them. Changes are kept in memory until it lets go";
 
-template <class Value>
-std::optional<double> NumberIn(const Value* value) {
-  if (!value) return std::nullopt;
-  if (const int* whole = std::get_if<int>(value)) return *whole;
-  if (const float* number = std::get_if<float>(value)) return *number;
-  return std::nullopt;
+/// `count` plus `amount`, within the range of the type.
+int Plus(int count, int amount) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + amount,
+                                                   std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
+float Plus(float count, float amount) { return count + amount; }
 
-/// `number` as a value of the type of `like`, which is a number.
+/// The count that `value` holds, if it holds one of the type of `amount`, plus `amount`; else
+/// `start`.
 template <class Value>
-Value AsTypeOf(const Value& like, double number) {
-  if (std::holds_alternative<float>(like)) return static_cast<float>(number);
-  constexpr double kLeast = std::numeric_limits<int>::min();
-  constexpr double kMost = std::numeric_limits<int>::max();
-  return static_cast<int>(std::clamp(std::round(number), kLeast, kMost));
-}
-
-/// What `key` is to hold, given the run's change and what the store holds now, when the run did
-/// not know that.
-template <class Change, class Value>
-std::optional<Value> Reconciled(const Change& change, const Value* stored) {
-  switch (change.kind) {
-    case KeyKind::Choice:
-      return change.value;
-    case KeyKind::Identifier:
-      return stored ? std::optional<Value>(*stored) : change.value;
-    case KeyKind::Counter: {
-      const std::optional<double> count = NumberIn(change.value ? &*change.value : nullptr);
-      if (!count) return change.value;
-      const double added = *count - NumberIn(change.base ? &*change.base : nullptr).value_or(0);
-      return AsTypeOf(*change.value, NumberIn(stored).value_or(0) + added);
-    }
-  }
-  return change.value;
+Value Counted(const Value* value, const Value& amount, const Value& start) {
+  return std::visit(
+      [&](const auto& added) -> Value {
+        using T = std::decay_t<decltype(added)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+          return start;
+        } else {
+          const T* count = value ? std::get_if<T>(value) : nullptr;
+          return count ? Value(Plus(*count, added)) : start;
+        }
+      },
+      amount);
 }
 
 }  // namespace
 
 Preferences::Preferences(const Path& file, PreferenceTiming timing) : _file(file), _timing(timing) {
-  const std::lock_guard lock(_mutex);
-  try {
-    auto database = std::make_unique<Database>(file, Database::Access::Write, _timing.busyTimeout);
-    _values = database->ReadAll();
-    _database = std::move(database);
-    _read = true;
-  } catch (const DamagedStore& damage) {
-    SetAside(damage);
-    StorePending();
-  } catch (const BusyStore& busy) {
-    Failed(busy, kHeld);
-    ReadBesideHolder();
-  } catch (const FileError& error) {
-    Failed(error,
-           "They are read as they stand. Changes are kept in memory until they can be written");
-    ReadAsItStands();
-  }
-  if (!AllStored()) KeepTrying();
+  std::unique_lock lock(_mutex);
+  Connect(lock, /*unlocked=*/false);
+  if (Unsettled()) KeepTrying();
 }
 
 // Joining throws only for a thread that is not joinable, which is checked first; what else could
@@ -261,10 +298,53 @@ Preferences::~Preferences() {  // NOLINT(bugprone-exception-escape)
   Log::Warning("{}. These preferences are lost as the game quits: {}", _failure, keys);
 }
 
+Preferences::Opened Preferences::Open() const {
+  const auto open = [&](Database::Access access) {
+    auto database = std::make_unique<Database>(_file, access, _timing.busyTimeout);
+    Values stored = database->ReadAll();
+    return Opened{std::move(database), std::move(stored)};
+  };
+  try {
+    return open(Database::Access::Write);
+  } catch (const DamagedStore&) {
+    throw;
+  } catch (const BusyStore&) {
+    throw;
+  } catch (const FileError&) {
+    // Without the shared-memory file, which a full disk may not let SQLite make, the store is
+    // still read with its log, as only this connection can then read it.
+    std::error_code unknown;
+    if (std::filesystem::exists(_file.string() + "-shm", unknown) || unknown) throw;
+  }
+  return open(Database::Access::WriteAlone);
+}
+
+void Preferences::Connect(std::unique_lock<std::mutex>& lock, bool unlocked) {
+  std::optional<Opened> opened;
+  std::optional<Values> beside;
+  std::exception_ptr failure;
+  const bool read = _read;
+  if (unlocked) lock.unlock();
+  try {
+    opened = Open();
+  } catch (const BusyStore&) {
+    failure = std::current_exception();
+    if (!read) beside = ReadBesideHolder();
+  } catch (const FileError&) {
+    failure = std::current_exception();
+  }
+  if (unlocked) lock.lock();
+  if (beside && !_read) Merge(std::move(*beside));
+  Attempt([&] {
+    if (failure) std::rethrow_exception(failure);
+    Adopt(std::move(*opened));
+  });
+}
+
 void Preferences::ReadAsItStands() {
   std::error_code unknown;
   if (!std::filesystem::exists(_file, unknown) && !unknown) {
-    _read = true;
+    Merge({});
     return;
   }
   // Without its log, the main file is the store as it stood before the last commits, or even in
@@ -274,8 +354,7 @@ void Preferences::ReadAsItStands() {
     return;
   }
   try {
-    _values = Database(_file, Database::Access::ReadMainFile, _timing.busyTimeout).ReadAll();
-    _read = true;
+    Merge(Database(_file, Database::Access::ReadMainFile, _timing.busyTimeout).ReadAll());
   } catch (const DamagedStore& damage) {
     SetAside(damage);
   } catch (const FileError& error) {
@@ -283,14 +362,14 @@ void Preferences::ReadAsItStands() {
   }
 }
 
-void Preferences::ReadBesideHolder() {
+std::optional<Preferences::Values> Preferences::ReadBesideHolder() const {
   try {
-    _values = Database(_file, Database::Access::ReadShared, _timing.busyTimeout).ReadAll();
-    _read = true;
-  } catch (const FileError& error) {
-    // Damage found beside another program is left for the store's own connection to judge, once
-    // it can look for itself: files that another program has open are never moved.
-    Log::Warning("{}. They are read once the program that holds them lets go", error.what());
+    return Database(_file, Database::Access::ReadShared, _timing.busyTimeout).ReadAll();
+  } catch (const FileError&) {
+    // Most often for the reason that the store could not be opened, which is logged. Damage found
+    // beside another program is left for the store's own connection to judge, once it can look
+    // for itself: files that another program has open are never moved.
+    return std::nullopt;
   }
 }
 
@@ -304,15 +383,15 @@ void Preferences::SetAside(const FileError& damage) {
     std::error_code absent;
     std::filesystem::rename(_file.string() + suffix, aside + suffix, absent);
   }
-  // The new store is empty, and is to receive everything.
+  // The new store is empty, and is to receive everything as it stands in memory.
   Changes all;
   for (const auto& [key, value] : _values) {
     const auto waiting = _pending.find(key);
-    all[key] = {.value = ToStore(key, value),
-                .kind = waiting == _pending.end() ? KeyKind::Choice : waiting->second.kind,
-                .baseKnown = true};
+    all[key] = {.value = value,
+                .kind = waiting == _pending.end() ? KeyKind::Choice : waiting->second.kind};
   }
   _pending = std::move(all);
+  if (!_read) _readLate = true;
   _read = true;
 }
 
@@ -330,19 +409,20 @@ void Preferences::Attempt(const std::function<void()>& write) {
     } catch (const FileError& error) {
       Failed(error, kKept);
     }
+  } catch (const BusyStore& busy) {
+    Failed(busy, kHeld);
   } catch (const FileError& error) {
-    Failed(error, kKept);
+    Failed(error, _read ? kKept : kReadAsTheyStand);
+    if (!_read) ReadAsItStands();
   }
 }
 
 void Preferences::TryToStore() {
-  if (!_database) {
-    auto database = std::make_unique<Database>(_file, Database::Access::Write, _timing.busyTimeout);
-    Values stored = database->ReadAll();
-    Adopt({std::move(database), std::move(stored)});
-    return;
+  if (!_database) return Adopt(Open());
+  if (!_pending.empty()) {
+    Values held = _database->Store(_pending);
+    for (auto& [key, value] : held) _values.insert_or_assign(key, std::move(value));
   }
-  if (!_pending.empty()) _database->Store(_pending);
   _pending.clear();
   if (!_failure.empty()) {
     _failure.clear();
@@ -352,41 +432,28 @@ void Preferences::TryToStore() {
 }
 
 void Preferences::Adopt(Opened opened) {
-  for (auto& [key, change] : _pending) {
-    const auto held = opened.stored.find(key);
-    const Value* stored = held == opened.stored.end() ? nullptr : &held->second;
-    if (change.baseKnown && (stored ? change.base == *stored : !change.base)) continue;
-    change.value = Reconciled(change, stored);
-    change.base = stored ? std::optional(*stored) : std::nullopt;
-    change.baseKnown = true;
-    const auto seen = _values.find(key);
-    if (change.kind == KeyKind::Identifier) {
-      _offsets.erase(key);
-      if (change.value) {
-        _values.insert_or_assign(key, *change.value);
-      } else {
-        _values.erase(key);
-      }
-    } else if (change.kind == KeyKind::Counter && change.value && seen != _values.end()) {
-      const std::optional<double> storeCount = NumberIn(&*change.value);
-      const std::optional<double> runCount = NumberIn(&seen->second);
-      if (storeCount && runCount && *storeCount != *runCount) {
-        _offsets.insert_or_assign(key, *storeCount - *runCount);
-      }
+  Merge(std::move(opened.stored));
+  _database = std::move(opened.database);
+  TryToStore();
+}
+
+void Preferences::Merge(Values stored) {
+  for (const auto& [key, change] : _pending) {
+    const auto held = stored.find(key);
+    const Value* value = held == stored.end() ? nullptr : &held->second;
+    if (change.added) {
+      stored.insert_or_assign(key, Counted(value, *change.value, *change.start));
+    } else if (change.kind == KeyKind::Identifier && value) {
+      // Kept as it is stored, which is what the store itself does with the change.
+    } else if (change.value) {
+      stored.insert_or_assign(key, *change.value);
+    } else {
+      stored.erase(key);
     }
   }
-  // Each key that has not changed since takes what the store holds, which is what was really
-  // committed.
-  std::erase_if(_values, [&](const auto& entry) {
-    return !_pending.contains(entry.first) && !opened.stored.contains(entry.first);
-  });
-  for (auto& [key, value] : opened.stored) {
-    if (!_pending.contains(key)) _values.insert_or_assign(key, std::move(value));
-  }
-  _database = std::move(opened.database);
+  _values = std::move(stored);
+  if (!_read) _readLate = true;
   _read = true;
-  _fallbacksRead.clear();
-  TryToStore();
 }
 
 void Preferences::Failed(const FileError& error, std::string_view consequence) {
@@ -395,50 +462,53 @@ void Preferences::Failed(const FileError& error, std::string_view consequence) {
   Log::Warning("{}. {}", _failure, consequence);
 }
 
+bool Preferences::Unsettled() const {
+  return !AllStored() || (_database && _database->alone()) || (_readLate && _onRead);
+}
+
 void Preferences::KeepTrying() {
   if (_retrying.joinable() || _quitting) return;
   _retrying = std::thread([this] { Retry(); });
 }
 
+void Preferences::Changed() {
+  if (!Unsettled()) return;
+  KeepTrying();
+  _changed.notify_all();
+}
+
 void Preferences::Retry() {
   std::unique_lock lock(_mutex);
   while (true) {
-    _changed.wait(lock, [&] { return _quitting || !AllStored(); });
-    if (_changed.wait_for(lock, _timing.retryInterval, [&] { return _quitting; })) return;
-    if (_database) {
-      StorePending();
-      continue;
+    _changed.wait(lock, [&] { return _quitting || Unsettled(); });
+    if (!(_readLate && _onRead) &&
+        _changed.wait_for(lock, _timing.retryInterval, [&] { return _quitting; })) {
+      return;
     }
-    // Waiting for another program's lock is done without the mutex, so that the game reads and
-    // writes on meanwhile. Only this thread opens the store while it is not open.
-    lock.unlock();
-    std::optional<Opened> opened;
-    std::unique_ptr<FileError> failure;
-    bool damaged = false;
+    if (_quitting) return;
     try {
-      auto database =
-          std::make_unique<Database>(_file, Database::Access::Write, _timing.busyTimeout);
-      Values stored = database->ReadAll();
-      opened = Opened{std::move(database), std::move(stored)};
-    } catch (const DamagedStore& damage) {
-      failure = std::make_unique<FileError>(damage);
-      damaged = true;
-    } catch (const FileError& error) {
-      failure = std::make_unique<FileError>(error);
-    }
-    lock.lock();
-    try {
-      if (opened) {
-        Attempt([&] { Adopt(std::move(*opened)); });
-      } else if (damaged) {
-        SetAside(*failure);
+      if (_database && _database->alone()) {
+        // Shares the store again as soon as the shared-memory file can be made, which needs a
+        // connection of its own: this one can never change its mode.
+        _database.reset();
+        Connect(lock, /*unlocked=*/false);
+      } else if (_database) {
         StorePending();
       } else {
-        Failed(*failure, kKept);
+        // Waiting for another program's lock is done without the mutex, so that the game reads
+        // and writes on meanwhile. Only this thread opens the store while it is not open.
+        Connect(lock, /*unlocked=*/true);
       }
     } catch (const std::exception& error) {
       // Nothing may end the thread but the store's end.
       Log::Error("The preferences could not be written: {}", error.what());
+    }
+    if (_readLate && _onRead) {
+      _readLate = false;
+      const std::function<void()> listener = _onRead;
+      lock.unlock();
+      listener();
+      lock.lock();
     }
   }
 }
@@ -446,6 +516,18 @@ void Preferences::Retry() {
 bool Preferences::AwaitStored(std::chrono::milliseconds limit) const {
   std::unique_lock lock(_mutex);
   return _changed.wait_for(lock, limit, [&] { return AllStored(); });
+}
+
+bool Preferences::IsRead() const {
+  const std::lock_guard lock(_mutex);
+  return _read;
+}
+
+void Preferences::OnRead(std::function<void()> listener) {
+  const std::lock_guard lock(_mutex);
+  _onRead = std::move(listener);
+  // A store read before there was a listener has nothing to tell it.
+  _readLate = false;
 }
 
 bool Preferences::HasKey(std::string_view key) const {
@@ -457,9 +539,6 @@ template <class T>
 T Preferences::Get(std::string_view key, T fallback) const {
   const std::lock_guard lock(_mutex);
   const auto entry = _values.find(key);
-  // Before the store is read, the fallback is what the run takes a key to hold, and so what a
-  // counter that it then writes has grown from.
-  if (entry == _values.end() && !_read) _fallbacksRead.try_emplace(std::string(key), fallback);
   const T* value = entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
   return value ? *value : fallback;
 }
@@ -481,42 +560,50 @@ void Preferences::SetString(std::string_view key, std::string_view value, KeyKin
 }
 void Preferences::DeleteKey(std::string_view key) { Set(key, std::nullopt, KeyKind::Choice); }
 
-std::optional<Preferences::Value> Preferences::ToStore(std::string_view key,
-                                                       const std::optional<Value>& value) const {
-  const auto offset = _offsets.find(key);
-  const std::optional<double> count = NumberIn(value ? &*value : nullptr);
-  if (offset == _offsets.end() || !count) return value;
-  return AsTypeOf(*value, *count + offset->second);
+int Preferences::AddInt(std::string_view key, int amount, int absent) {
+  return Add(key, amount, absent);
+}
+float Preferences::AddFloat(std::string_view key, float amount, float absent) {
+  return Add(key, amount, absent);
 }
 
 void Preferences::Set(std::string_view key, std::optional<Value> value, KeyKind kind) {
   const std::lock_guard lock(_mutex);
-  const auto seen = _values.find(key);
-  if (!NumberIn(value ? &*value : nullptr)) _offsets.erase(std::string(key));
-  auto [waiting, first] = _pending.try_emplace(std::string(key));
-  Change& change = waiting->second;
-  if (first) {
-    // What the store holds before this change, if the run knows.
-    change.baseKnown = _read;
-    if (seen != _values.end()) {
-      change.base = ToStore(key, seen->second);
-    } else if (const auto fallback = _fallbacksRead.find(key);
-               !_read && fallback != _fallbacksRead.end()) {
-      change.base = fallback->second;
-    }
-  }
-  change.kind = kind;
-  change.value = ToStore(key, value);
+  _pending.insert_or_assign(std::string(key), Change{.value = value, .kind = kind});
   if (value) {
     _values.insert_or_assign(std::string(key), std::move(*value));
-  } else if (seen != _values.end()) {
-    _values.erase(seen);
+  } else {
+    _values.erase(std::string(key));
   }
   if (_database) StorePending();
-  if (!AllStored()) {
-    KeepTrying();
-    _changed.notify_all();
+  Changed();
+}
+
+template <class T>
+T Preferences::Add(std::string_view key, T amount, T absent) {
+  const std::lock_guard lock(_mutex);
+  const auto seen = _values.find(key);
+  const Value counted = Counted(seen == _values.end() ? nullptr : &seen->second, Value(amount),
+                                Value(Plus(absent, amount)));
+  auto [waiting, first] = _pending.try_emplace(std::string(key));
+  Change& change = waiting->second;
+  if (first || change.added) {
+    // One amount, which the store adds to what it holds then.
+    const Value start = change.start ? Counted(&*change.start, Value(amount), Value(amount))
+                                     : Value(Plus(absent, amount));
+    const Value total =
+        change.value ? Counted(&*change.value, Value(amount), Value(amount)) : Value(amount);
+    change = {.value = total, .added = true, .start = start};
+  } else {
+    // A value set since the store last wrote: the count is that value now.
+    change.value = counted;
   }
+  _values.insert_or_assign(std::string(key), counted);
+  if (_database) StorePending();
+  Changed();
+  const auto now = _values.find(key);
+  const T* count = now == _values.end() ? nullptr : std::get_if<T>(&now->second);
+  return count ? *count : std::get<T>(counted);
 }
 
 }  // namespace tessaly::platform

@@ -16,15 +16,12 @@
 
 namespace tessaly::platform {
 
-/// How a value that the run changed meets what the store holds when the run could not read it
-/// first, or when another program changed it in between. The caller that writes the key names it.
+/// How a value that the run set meets what the store holds, when the run could not read the store
+/// first, or another program changed it in between. Counts are never set: they are added to, with
+/// `AddInt` and `AddFloat`, and the store adds each amount to what it holds.
 enum class KeyKind {
   /// The run's value wins: a switch the player set, a mark, a date. Where no kind is named.
   Choice,
-  /// The stored number gains what the run added to it. For the rest of the run the key reads as
-  /// the run counted it, and each later write stores that plus what was stored besides, so that a
-  /// caller that keeps its own copy of the count never writes a smaller one over the sum.
-  Counter,
   /// The stored value wins wherever there is one, and the run reads it from then on.
   Identifier,
 };
@@ -33,7 +30,7 @@ enum class KeyKind {
 struct PreferenceTiming {
   /// Longest wait for a lock that another connection holds, on whichever thread tries.
   std::chrono::milliseconds busyTimeout{100};
-  /// Between two attempts to open the store, or to write what waits.
+  /// Between two attempts to open the store, to write what waits, or to share the store again.
   std::chrono::milliseconds retryInterval{1000};
 };
 
@@ -41,18 +38,27 @@ struct PreferenceTiming {
 /// nothing to save and a kill loses nothing. A key holds one value of one type: asked for as
 /// another type, it gives the fallback. Any thread.
 ///
-/// The store is one SQLite file with its write-ahead log, and only this object opens it while it
-/// lives: its connection holds the file's lock, and keeps the log's index in its own memory, so
-/// that reading never needs the shared-memory file beside the log, which a full disk could not
-/// make. The data folder's lock already keeps a second game away.
+/// The store is one SQLite file with its write-ahead log, opened with SQLite's usual locks and the
+/// shared-memory file beside the log, so that another program (a database browser) can read it,
+/// and even write to it, while the game plays: a connection that is idle or reads never stops the
+/// game's writes. Only where the shared-memory file is missing and cannot be made (a full disk)
+/// does the connection lock the file for itself and keep the log's index in its own memory; it
+/// shares the store again as soon as that file can be made. The data folder's lock already keeps a
+/// second game away.
 ///
-/// Another program (a database browser) may hold the store as this begins. Then the store is read
-/// beside it, as that program reads it, and the game plays on from memory. Busy is never damage.
+/// A count changes by an amount, which the store adds to what it holds whenever it writes. No copy
+/// of a count that a caller keeps can therefore write a smaller one over the sum, whatever the run
+/// read before: the amounts are what is stored, never the count.
+///
+/// Another program may hold the store, or lock it for itself, as this begins. Then the store is
+/// read beside it where SQLite allows, and the game plays on from memory. Busy is never damage.
 /// Whatever is not yet stored is retried by a small thread of the store's own, every
 /// `retryInterval`, so that it lands as soon as the other program lets go, whether or not the game
 /// writes again; a hook called each frame would tie the store to a game loop that tests and tools
 /// do not have, and would wait for locks on the main thread. The thread begins only when something
 /// waits, and waits for a lock without the store's mutex held, so no read or write waits for it.
+/// Once a store that could not be read at first is read, the `OnRead` listener is told, so that
+/// whoever read a value before can read it again.
 ///
 /// A full disk never stops the game. A write that the disk refuses is logged, the value holds for
 /// the rest of the run, and the store's thread stores it with every other that is still waiting
@@ -60,10 +66,10 @@ struct PreferenceTiming {
 /// store that cannot be opened at the start, because its log cannot be made, has none, and is read
 /// from its main file alone; one with a log that cannot be opened is read as empty.
 ///
-/// When a store opens late, each key that has not changed since takes what it holds, and each that
-/// the run changed without having seen what it holds now is reconciled by its `KeyKind`. What still
-/// waits when this dies is tried once more, and the keys of what is lost (never their values) are
-/// logged.
+/// When a store is read late, each key that the run has not changed takes what it holds; a choice
+/// that the run made keeps the run's value, an identifier the stored one, and a count is what the
+/// store holds plus what the run added. What still waits when this dies is tried once more, and
+/// the keys of what is lost (never their values) are logged.
 class Preferences {
  public:
   /// A damaged store is set aside as `file` + ".damaged", and a new one begun. Damaged means that
@@ -84,6 +90,20 @@ class Preferences {
   void SetString(std::string_view key, std::string_view value, KeyKind kind = KeyKind::Choice);
   void DeleteKey(std::string_view key);
 
+  /// Adds `amount` to the count that `key` holds, or to `absent` where it holds no count of this
+  /// type, and returns the count as the run reads it now. The store adds the same amount to what it
+  /// holds, also where it held more than the run had read. An int stays within the range of int.
+  int AddInt(std::string_view key, int amount, int absent = 0);
+  float AddFloat(std::string_view key, float amount, float absent = 0);
+
+  /// Whether what the run reads is what the store held when it was read, but for the run's own
+  /// changes. False only while a store that is there cannot be read; a missing one reads as empty.
+  bool IsRead() const;
+  /// Called once a store that could not be read at first has been read late, on the store's own
+  /// thread and without its lock, so that it may read and write. One listener; a new one replaces
+  /// it, and an empty one removes it.
+  void OnRead(std::function<void()> listener);
+
   /// Waits until everything is stored, for at most `limit`. Returns whether it is.
   bool AwaitStored(std::chrono::milliseconds limit) const;
 
@@ -92,12 +112,13 @@ class Preferences {
   using Values = std::map<std::string, Value, std::less<>>;
   /// A change that the store does not hold yet.
   struct Change {
-    /// As the store is to hold it; none to delete the key.
+    /// For a value set, as the store is to hold it, or none to delete the key. For a count, the
+    /// amount that is added.
     std::optional<Value> value;
     KeyKind kind = KeyKind::Choice;
-    /// Whether the run knew what the store held before this change: `base`, or none.
-    bool baseKnown = false;
-    std::optional<Value> base;
+    /// Whether it is a count. Then `start` is what the key takes where it holds no such count.
+    bool added = false;
+    std::optional<Value> start;
   };
   using Changes = std::map<std::string, Change, std::less<>>;
   class Database;
@@ -106,27 +127,40 @@ class Preferences {
   template <class T>
   T Get(std::string_view key, T fallback) const;
   void Set(std::string_view key, std::optional<Value> value, KeyKind kind);
-  /// What the store is to hold for the run's `value` of `key`.
-  std::optional<Value> ToStore(std::string_view key, const std::optional<Value>& value) const;
+  template <class T>
+  T Add(std::string_view key, T amount, T absent);
+  /// Has the store's thread retry, and wakes whoever waits. With the lock held, as are those below.
+  void Changed();
+  /// Opens the store, where it can be opened; first normally, and with the log's index in memory
+  /// only where the shared-memory file is missing and cannot be made. Throws `FileError`.
+  Opened Open() const;
+  /// Opens the store, without the lock if `unlocked`, and takes what it holds; where another
+  /// program holds it, reads it beside that program if it is still unread.
+  void Connect(std::unique_lock<std::mutex>& lock, bool unlocked);
   /// Reads what it can without writing anything, as a full disk allows.
   void ReadAsItStands();
-  /// Reads as the program that holds the store reads it.
-  void ReadBesideHolder();
-  /// Opens the store if it is not open, and writes what waits, on this thread. With the lock
-  /// held, as are those below.
+  /// Reads as the program that holds the store reads it, where it can. Takes no lock.
+  std::optional<Values> ReadBesideHolder() const;
+  /// Opens the store if it is not open, and writes what waits, on this thread.
   void StorePending();
   /// Throws `FileError`.
   void TryToStore();
   /// Runs `write`, which may throw `FileError`. Damage that it finds sets the store aside, and the
-  /// new one is written once; any other failure is logged.
+  /// new one is written once; another program's lock or any other failure is logged, and a store
+  /// that is still unread is read as far as it can be.
   void Attempt(const std::function<void()>& write);
-  /// Takes a store that has just been opened: reconciles what waits with it, and writes it.
+  /// Takes a store that has just been opened: takes what it holds, and writes what waits.
   void Adopt(Opened opened);
+  /// Takes what the store holds for each key that the run has not changed, and what it holds as
+  /// the base of each count that the run added to.
+  void Merge(Values stored);
   /// Closes the store, moves its files away, and has every value in memory wait for the new one.
   void SetAside(const FileError& damage);
   /// Logs a failure unless it is the one logged last.
   void Failed(const FileError& error, std::string_view consequence);
   bool AllStored() const { return _database && _pending.empty(); }
+  /// Whether the store's thread has something to do.
+  bool Unsettled() const;
   /// Begins the thread that retries, unless it runs.
   void KeepTrying();
   void Retry();
@@ -140,12 +174,11 @@ class Preferences {
   Values _values;
   /// What the store does not hold yet.
   Changes _pending;
-  /// By counter, what the store holds beyond the run's count.
-  std::map<std::string, double, std::less<>> _offsets;
   /// Whether `_values`, but for what waits, are what the store held when it was last read.
   bool _read = false;
-  /// The fallbacks given for keys that were asked for before the store could be read.
-  mutable Values _fallbacksRead;
+  /// Whether the store has been read since the listener was last told, having been unread.
+  bool _readLate = false;
+  std::function<void()> _onRead;
   /// Why the last write failed, or empty if it succeeded.
   std::string _failure;
   bool _quitting = false;

@@ -3,6 +3,7 @@
 #include "frame/framework.h"
 #include "frame/sdk/sdk_container.h"
 #include "tracking/reports/reports.h"
+#include "tracking/sinks/thinking_sdk_wrapper.h"
 
 namespace tessaly::tracking {
 
@@ -14,11 +15,21 @@ Task<> AnalyticService::Init() {
   co_await Framework::ServiceReady<SDKContainer>();
   _context = std::make_unique<ReportContext>(Framework::Service<SDKContainer>());
   Framework::Service<GlobalEventService>().AddListener(*this);
+  // Beside the reports, which are bound to the events that they report.
+  Framework::Service<GlobalEventService>().AddListener(
+      Bind<PreferencesRead>(&AnalyticService::ReadStoredAgain), {*this, *this});
 
   // A report that fails must not keep the game from opening.
   RunGuarded([this] { ReportStart(*_context); });
   // Last, because whoever waits for the service resumes inside this call.
   _initState.Confirm();
+}
+
+void AnalyticService::ReadStoredAgain() {
+  _context->days.ReadStored();
+  _context->milestones.ReadStored();
+  _context->adRevenue.ReadStored();
+  Framework::Service<SDKContainer>().GetWrapper<ThinkingSDKWrapper>()->RenewDistinctId();
 }
 
 EventHandlerBindings AnalyticService::GetHandlerBindings() {

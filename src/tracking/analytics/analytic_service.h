@@ -26,6 +26,10 @@ class AnalyticService : public GameServiceBase, public IGlobalEventListener {
   static int GetAbsoluteDay() { return Installation::GetAbsoluteDay(); }
 
  private:
+  /// What the reports read from a preference store that could not be read at the start, once it
+  /// is read: the day clock, the counts and sums, and the player's id.
+  void ReadStoredAgain();
+
   std::unique_ptr<ReportContext> _context;
 };
 

@@ -33,13 +33,25 @@ float DayClock::DaysSince(DateTime day) {
   return static_cast<float>(Utils::DaysBetween(day, Time::localNow()));
 }
 
-DayClock::DayClock()
-    : _newUser(Prefs().GetInt(kNewUserKey) == 0),
-      _firstDay(StoredFirstDay()),
-      _relativeDay(FloorToInt(DaysSince(StoredLastDay()))),
-      _absoluteDay(AbsoluteDayNow()),
-      _absoluteHours(WholeHoursSince(_firstDay)) {
+DayClock::DayClock() {
+  _read = Prefs().IsRead();
+  _newUser = _read && Prefs().GetInt(kNewUserKey) == 0;
+  Read();
+  if (_read) StoreStart();
+}
+
+void DayClock::ReadStored() {
+  if (_read || !Prefs().IsRead()) return;
+  _read = true;
+  Read();
   StoreStart();
+}
+
+void DayClock::Read() {
+  _firstDay = StoredFirstDay();
+  _relativeDay = FloorToInt(DaysSince(StoredLastDay()));
+  _absoluteDay = AbsoluteDayNow();
+  _absoluteHours = WholeHoursSince(_firstDay);
 }
 
 int DayClock::AbsoluteDayNow() const { return FloorToInt(DaysSince(_firstDay)); }

@@ -7,6 +7,10 @@ namespace tessaly::tracking {
 /// The age of the installation as of this run's start; a run that crosses midnight keeps its
 /// numbers. Every span counts from the midnight that began a stored day, so whoever installs at
 /// 23:00 has 23 hours on the clock at once.
+///
+/// A store that is there but cannot be read at the start is no new player's: the run is then not
+/// the installation's first, and its start is stored once the store is read (`ReadStored`), from
+/// which the numbers are taken again.
 class DayClock {
  public:
   /// The day of install and that of the latest start, as they are stored now. Today if they aren't.
@@ -17,6 +21,9 @@ class DayClock {
 
   /// Reads the stored dates, and then stores this start.
   DayClock();
+
+  /// Reads the stored dates again, and stores this start, if the store could not be read before.
+  void ReadStored();
 
   /// This is the installation's first run.
   bool newUser() const { return _newUser; }
@@ -31,13 +38,15 @@ class DayClock {
   bool within72h() const { return _absoluteHours <= 72; }
 
  private:
+  void Read();
   void StoreStart() const;
 
-  bool _newUser;
+  bool _read = false;
+  bool _newUser = false;
   DateTime _firstDay;
-  int _relativeDay;
-  int _absoluteDay;
-  int _absoluteHours;
+  int _relativeDay = 0;
+  int _absoluteDay = 0;
+  int _absoluteHours = 0;
 };
 
 }  // namespace tessaly::tracking

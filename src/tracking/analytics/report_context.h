@@ -12,7 +12,7 @@ namespace tessaly::tracking {
 struct ReportContext : Reporter {
   using Reporter::Reporter;
 
-  const DayClock days;
+  DayClock days;
   Milestones milestones{*this, days};
   AdRevenue adRevenue{*this};
 };

@@ -1,6 +1,7 @@
 #include "tracking/milestones/ad_revenue.h"
 
 #include <cctype>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "platform/platform.h"
@@ -8,7 +9,6 @@
 namespace tessaly::tracking {
 namespace {
 
-using platform::KeyKind;
 using platform::Prefs;
 
 /// Despite its name.
@@ -44,8 +44,12 @@ void AdRevenue::Add(const AdRevenueReceived& impression) {
   ReportImpression(impression);
 
   const auto revenue = static_cast<float>(impression.revenue);
-  for (Bucket& bucket : _buckets) bucket.sum += revenue;
+  for (Bucket& bucket : _buckets) {
+    bucket.sum += revenue;
+    bucket.unstored += revenue;
+  }
   _totalRevenue += revenue;
+  _unstoredRevenue += revenue;
   Log::Info("【ad_revenue】Once +{:.6f}，Chche：{:.6f}，Total：{:.6f}", impression.revenue,
             _buckets.front().sum, _totalRevenue);
 
@@ -54,9 +58,14 @@ void AdRevenue::Add(const AdRevenueReceived& impression) {
   }
 }
 
-void AdRevenue::Store() const {
-  for (const Bucket& bucket : _buckets) Prefs().SetFloat(bucket.key, bucket.sum, KeyKind::Counter);
-  Prefs().SetFloat(kTotalRevenueKey, _totalRevenue, KeyKind::Counter);
+void AdRevenue::Store() {
+  for (Bucket& bucket : _buckets) Prefs().AddFloat(bucket.key, std::exchange(bucket.unstored, 0));
+  Prefs().AddFloat(kTotalRevenueKey, std::exchange(_unstoredRevenue, 0));
+}
+
+void AdRevenue::ReadStored() {
+  for (Bucket& bucket : _buckets) bucket.sum = Prefs().GetFloat(bucket.key) + bucket.unstored;
+  _totalRevenue = Prefs().GetFloat(kTotalRevenueKey) + _unstoredRevenue;
 }
 
 void AdRevenue::ReportImpression(const AdRevenueReceived& impression) const {
@@ -81,6 +90,8 @@ void AdRevenue::Empty(Bucket& bucket) const {
   _report.Firebase(bucket.reportName, params);
   _report.AppsFlyer(bucket.reportName, params);
   _report.Thinking(bucket.reportName, {{"currency", kCurrency}, {"value", bucket.sum}});
+  // What was reported leaves the bucket, and the store takes it out of the sum that it holds.
+  bucket.unstored -= bucket.sum;
   bucket.sum = 0;
 }
 

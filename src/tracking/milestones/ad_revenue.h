@@ -15,8 +15,12 @@ class AdRevenue {
   explicit AdRevenue(const Reporter& report);
 
   void Add(const AdRevenueReceived& impression);
-  /// Whatever is added after the last call is lost with the run.
-  void Store() const;
+  /// Adds to each stored sum what the run added to it, and took from it in its reports, since the
+  /// last call. Whatever is added after the last call is lost with the run.
+  void Store();
+  /// Takes the stored sums again, with what the run has not stored yet, once a store that could not
+  /// be read at first is read.
+  void ReadStored();
 
  private:
   struct Bucket {
@@ -24,6 +28,8 @@ class AdRevenue {
     float threshold;
     const char* reportName;
     float sum = 0;
+    /// What the run changed `sum` by since it was last stored.
+    float unstored = 0;
   };
 
   void ReportImpression(const AdRevenueReceived& impression) const;
@@ -33,6 +39,7 @@ class AdRevenue {
   /// The smallest first.
   std::vector<Bucket> _buckets;
   float _totalRevenue;
+  float _unstoredRevenue = 0;
 };
 
 }  // namespace tessaly::tracking

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -11,7 +12,6 @@
 namespace tessaly::tracking {
 namespace {
 
-using platform::KeyKind;
 using platform::Prefs;
 
 constexpr char kRetentionKey[] = "RETENTION_DAY";
@@ -161,9 +161,20 @@ struct Milestones::Table : std::span<const Milestone> {
 
 Milestones::Counter::Counter(const char* key) : _key(key), _count(Prefs().GetInt(key)) {}
 
-void Milestones::Counter::Store() const { Prefs().SetInt(_key, _count, KeyKind::Counter); }
+void Milestones::Counter::Store() { Prefs().AddInt(_key, std::exchange(_unstored, 0)); }
+
+void Milestones::Counter::ReadStored() { _count = Prefs().GetInt(_key) + _unstored; }
+
+void Milestones::ReadStored() {
+  for (Counter* counter :
+       {&_gameCompleteCounter, &_gameStartCounter, &_gameItemUseCounter,
+        &_interstitialCompleteCounter, &_rewardedCompleteCounter, &_rewardedStartCounter}) {
+    counter->ReadStored();
+  }
+}
 
 void Milestones::Reach(const Table& table, int count) const {
+  if (!Prefs().IsRead()) return;
   for (const Milestone& milestone : table) {
     if (!milestone.marks.Contain(count) || !Holds(milestone.when, _days)) continue;
     Send(_report, milestone.to, fmt::format(fmt::runtime(milestone.name), count));
@@ -180,8 +191,7 @@ void Milestones::ReportPlayTime(int minute) const {
 }
 
 void Milestones::CountDailyStart() const {
-  const int dailyStart = Prefs().GetInt(kRetentionKey, 1);
-  Prefs().SetInt(kRetentionKey, dailyStart + 1, KeyKind::Counter);
+  const int dailyStart = Prefs().AddInt(kRetentionKey, 1, 1) - 1;
 
   // The third day counts only for a player who is back after missing the second.
   const int day = _days.AbsoluteDayNow();
@@ -190,6 +200,7 @@ void Milestones::CountDailyStart() const {
 
 void Milestones::CountFirstOpen(const std::string& pictureId, ViewType location) const {
   const int count = Utils::ADDAndSave_GameStartTimes(kFirstOpensKey);
+  if (!Prefs().IsRead()) return;
   const ReportParams picture{{"pic_id", pictureId}};
 
   if (count == 1) _report.Firebase("first_pic_open", picture);
@@ -215,7 +226,7 @@ void Milestones::CountPictureStart() {
 void Milestones::CountFinishedPicture(const std::string& pictureId) {
   const int count = _gameCompleteCounter.Increase();
   Reach(kFinishedPicturesBefore, count);
-  if (count <= kNamedPictures) {
+  if (count <= kNamedPictures && Prefs().IsRead()) {
     _report.Thinking(fmt::format("cumulate_{}pic_finish", count), {{"id", pictureId}});
   }
   Reach(kFinishedPicturesAfter, count);
@@ -235,7 +246,7 @@ void Milestones::CountClosedInterstitial() {
   Reach(kClosedInterstitials, _interstitialCompleteCounter.Increase());
 }
 
-void Milestones::StoreAdCounters() const {
+void Milestones::StoreAdCounters() {
   _interstitialCompleteCounter.Store();
   _rewardedCompleteCounter.Store();
   _rewardedStartCounter.Store();

@@ -9,7 +9,9 @@
 namespace tessaly::tracking {
 
 /// Counts what the player does, and sends a report when a count reaches a mark; for most marks only
-/// while the installation is young. Each `Count…` adds one.
+/// while the installation is young. Each `Count…` adds one. While a store that is there cannot be
+/// read, the counts grow but no mark is reached: a long-time player would seem to reach the first
+/// ones again. Once it is read, `ReadStored` takes what it holds plus what the run counted.
 class Milestones {
  public:
   /// Reads the stored counts.
@@ -30,7 +32,7 @@ class Milestones {
   void CountPaidVideo();
   void CountClosedVideo();
   void CountClosedInterstitial();
-  void StoreAdCounters() const;
+  void StoreAdCounters();
 
   // These begin again in each run.
   /// Shares and saves count together. `newUserReport` is sent if this is the first of them.
@@ -40,18 +42,27 @@ class Milestones {
   void CountFavourite();
   void CountReplay();
 
+  /// Takes the stored counts again, with what the run has not stored yet.
+  void ReadStored();
+
  private:
-  /// A count that is read from the preferences once, and written back when asked.
+  /// A count that is read from the preferences, and added to what they hold when asked.
   class Counter {
    public:
     explicit Counter(const char* key);
 
-    int Increase() { return ++_count; }
-    void Store() const;
+    int Increase() {
+      ++_unstored;
+      return ++_count;
+    }
+    void Store();
+    void ReadStored();
 
    private:
     const char* _key;
     int _count;
+    /// Added since the last `Store`.
+    int _unstored = 0;
   };
 
   struct Table;

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "frame/events/events.h"
+#include "platform/platform.h"
 
 namespace tessaly::tracking {
 namespace {
@@ -19,13 +20,21 @@ bool HasPassed(float seconds, int minute) { return seconds > static_cast<float>(
 
 void NewUserGameTimer::OnStart() {
   Log::Info("new user timer start!");
-  _timer = static_cast<float>(economy::Engagement::user_GameTime_Sum());
+  ReadStoredTime();
+}
+
+void NewUserGameTimer::ReadStoredTime() {
+  _read = platform::Prefs().IsRead();
+  const float unstored = _timer - static_cast<float>(_stored);
+  _stored = economy::Engagement::user_GameTime_Sum();
+  _timer = static_cast<float>(_stored) + unstored;
 }
 
 void NewUserGameTimer::Update() {
+  if (!_read && platform::Prefs().IsRead()) ReadStoredTime();
   _timer += Time::delta();
   _saveTimer += Time::delta();
-  CheckTimer(_timer);
+  if (_read) CheckTimer(_timer);
   if (_saveTimer > kSaveIntervalSeconds) {
     SaveGameTime();
     _saveTimer = 0;
@@ -39,10 +48,11 @@ void NewUserGameTimer::CheckTimer(float timer) {
   if (HasPassed(timer, kMinuteMarks.back())) SetEnabled(false);
 }
 
-void NewUserGameTimer::SaveGameTime() const {
+void NewUserGameTimer::SaveGameTime() {
   const int seconds = static_cast<int>(_timer);
   Log::Info("用户时间保存:{}s", seconds);
-  economy::Engagement::SetUser_GameTime_Sum(seconds);
+  economy::Engagement::AddUser_GameTime_Sum(seconds - _stored);
+  _stored = seconds;
 }
 
 }  // namespace tessaly::tracking

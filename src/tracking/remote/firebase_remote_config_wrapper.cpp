@@ -34,7 +34,11 @@ void SendFetchMessage(bool succeeded, int time) {
 }
 
 void DeliverBeginnerPackage(const GlobalConfig& config) {
-  if (platform::Prefs().HasKey(kBeginnerPackageKey) || !config.newbieProtected) return;
+  // A store that cannot be read may well say that the package was delivered long ago.
+  if (!platform::Prefs().IsRead() || platform::Prefs().HasKey(kBeginnerPackageKey) ||
+      !config.newbieProtected) {
+    return;
+  }
   platform::Prefs().SetInt(kBeginnerPackageKey, 1);
 
   Fire(IncreaseItem{ItemType::AutoFind, config.defaultAutoFindCount});

@@ -22,9 +22,18 @@ Task<> ThinkingSDKWrapper::Init() {
                         .autoTrack = Sdk::AppStart | Sdk::AppEnd | Sdk::AppInstall,
                         .logEnabled = false});
 
-  const std::string distinctId = ThinkingData().GetDistinctId();
-  AppsFlyerObjectScript::Instance().InitAppsflyer(distinctId, {{"ta_distinct_id", distinctId}});
+  _distinctId = ThinkingData().GetDistinctId();
+  AppsFlyerObjectScript::Instance().InitAppsflyer(_distinctId, {{"ta_distinct_id", _distinctId}});
   co_return;
+}
+
+void ThinkingSDKWrapper::RenewDistinctId() {
+  const std::string distinctId = ThinkingData().GetDistinctId();
+  if (distinctId == _distinctId) return;
+  _distinctId = distinctId;
+  platform::ReportSink& reports = platform::OutsideServices::Get().appsFlyer->reports();
+  reports.SetUserProperty("ta_distinct_id", _distinctId);
+  reports.SetUserProperty("customer_user_id", _distinctId);
 }
 
 void ThinkingSDKWrapper::sendEvent(const std::string& eventName,

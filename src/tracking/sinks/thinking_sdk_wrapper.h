@@ -17,6 +17,12 @@ class ThinkingSDKWrapper : public SdkProxy {
   void sendEvent(const std::string& eventName, const platform::ReportParams& eventValues = {});
   /// Keeps what is known about the install's origin, a JSON object, as a user property.
   void ReceiveAFData(const platform::JsonText& data);
+  /// Tells attribution the player's id again if it is no longer the one that it was started with,
+  /// as when a store that another program held at the start is read late.
+  void RenewDistinctId();
+
+ private:
+  std::string _distinctId;
 };
 
 }  // namespace tessaly::tracking

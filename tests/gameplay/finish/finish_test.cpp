@@ -228,7 +228,7 @@ TEST_F(Finish, TheCountersRollUpAndAnAuthorTakesThePlaceOfTheSecond) {
   EXPECT_FLOAT_EQ(LevelClearPopup::CountingDuration(100), 1.7f);
   EXPECT_FLOAT_EQ(LevelClearPopup::CountingDuration(400), 6.1f);
 
-  economy::Engagement::SetUser_PaintSum_Count(12);
+  economy::Engagement::AddUser_PaintSum_Count(12 - economy::Engagement::user_PaintSum_Count());
   const PicturePtr picture = Complete();
   const int regions = static_cast<int>(picture->progressData->playback.size());
   popups().PushType(PopupType::GameFinish, shell::EnterGame{.level = picture});
@@ -433,7 +433,7 @@ TEST_F(Finish, ARestartIsAskedForOnlyOnceConfirmed) {
 }
 
 TEST_F(Finish, TheAnimationCoversTheScreenAndEndsAsItIsShownElsewhere) {
-  economy::Engagement::SetUser_PaintSum_Count(12);
+  economy::Engagement::AddUser_PaintSum_Count(12 - economy::Engagement::user_PaintSum_Count());
   const auto ribbon = [] { return root().Find("Ribbon")->worldRect(); };
   popups().PushType(PopupType::GameFinishAnimation, ViewType::LibraryView);
   const Rect endState = ribbon();

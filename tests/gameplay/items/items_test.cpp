@@ -192,12 +192,12 @@ TEST_F(Items, TheGiftComesOnceAtItsShareToAPlayerWithThreeFinishedPictures) {
                               &RewardedVideoEntryPresented::source);
   };
   const Node& marker = view->layout().progress.giftIcon();
-  economy::Engagement::SetUser_PaintSum_Count(2);
+  economy::Engagement::AddUser_PaintSum_Count(2 - economy::Engagement::user_PaintSum_Count());
   Start();
   EXPECT_FALSE(marker.active());
   End();
 
-  economy::Engagement::SetUser_PaintSum_Count(3);
+  economy::Engagement::AddUser_PaintSum_Count(3 - economy::Engagement::user_PaintSum_Count());
   Start();
   Paint(38);
   EXPECT_TRUE(marker.active());
@@ -213,7 +213,7 @@ TEST_F(Items, TheGiftComesOnceAtItsShareToAPlayerWithThreeFinishedPictures) {
 }
 
 TEST_F(Items, BecomingAVipEndsTheGiftAndTheOffers) {
-  economy::Engagement::SetUser_PaintSum_Count(3);
+  economy::Engagement::AddUser_PaintSum_Count(3 - economy::Engagement::user_PaintSum_Count());
   Start();
   events.Clear();
   GrantVip();

@@ -9,16 +9,11 @@
 
 namespace tessaly::test {
 
-std::optional<StoredPreferences> ReadBySqlite(const std::filesystem::path& file, bool withLog) {
-  if (!exists(file)) return StoredPreferences{};
-  const TempFolder temp;
-  const std::filesystem::path copy = temp / "store";
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    const std::filesystem::path beside = file.string() + suffix;
-    if ((withLog || !*suffix) && exists(beside)) copy_file(beside, copy.string() + suffix);
-  }
+namespace {
+
+std::optional<StoredPreferences> ReadWithSqlite(const std::filesystem::path& file) {
   sqlite3* raw = nullptr;
-  const int opened = sqlite3_open_v2(copy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
   const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(raw, sqlite3_close);
   sqlite3_stmt* rawRow = nullptr;
   if (opened != SQLITE_OK || sqlite3_prepare_v2(raw, "SELECT key, value FROM preferences", -1,
@@ -37,6 +32,23 @@ std::optional<StoredPreferences> ReadBySqlite(const std::filesystem::path& file,
   }
   if (status != SQLITE_DONE) return std::nullopt;
   return stored;
+}
+
+}  // namespace
+
+std::optional<StoredPreferences> ReadBySqlite(const std::filesystem::path& file, bool withLog) {
+  if (!exists(file)) return StoredPreferences{};
+  const TempFolder temp;
+  const std::filesystem::path copy = temp / "store";
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path beside = file.string() + suffix;
+    if ((withLog || !*suffix) && exists(beside)) copy_file(beside, copy.string() + suffix);
+  }
+  return ReadWithSqlite(copy);
+}
+
+std::optional<StoredPreferences> ReadBeside(const std::filesystem::path& file) {
+  return ReadWithSqlite(file);
 }
 
 SqliteHolder::SqliteHolder(const std::filesystem::path& file, const std::string& statements) {

@@ -20,6 +20,10 @@ using StoredPreferences = std::map<std::string, std::string>;
 std::optional<StoredPreferences> ReadBySqlite(const std::filesystem::path& file,
                                               bool withLog = true);
 
+/// What another program reads from the store `file` itself, now, as the game holds it: a plain
+/// SQLite connection with its usual locks, that waits for none. None if SQLite refuses.
+std::optional<StoredPreferences> ReadBeside(const std::filesystem::path& file);
+
 /// Another program's SQLite connection to the preference store `file`, with SQLite's own file
 /// system, usual locks and shared memory, as a database browser holds it. It runs `statements` at
 /// once, and keeps whatever locks they took until `LetGo`, or until it dies. A statement that
