@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The two programs as a user meets them: their refusals, the game in a real window, and what
-# playtest says of its memory.
-#   programs.sh BIN refusals|window|memory
+# The two programs as a user meets them: their refusals, the game in a real window, the window of a
+# start that cannot go on, and what playtest says of its memory.
+#   programs.sh BIN refusals|window|failure_window|memory
 set -euo pipefail
 bin=$1
 work=$(mktemp -d)
@@ -78,6 +78,37 @@ window() {
   logged Application.Quit
   wait "$game" || fail "the game ended with $?"
   game=
+}
+
+# A start that cannot go on says why in a window that fits the screen, which is 1,024 pixels wide,
+# even when the reason names a data folder whose path is 169 characters long.
+failure_window() {
+  local folder
+  folder=$work/$(printf 'd%.0s' $(seq 120))
+  mkdir -p "$folder"
+  touch "$folder/file"
+  folder=$folder/file/$(printf 'e%.0s' $(seq 200))
+  folder=${folder:0:169}
+  "$bin/tessaly" --data-dir "$folder" 2>log &
+  game=$!
+  local info=
+  for _ in $(seq 600); do
+    info=$(xwininfo -name "Tessaly can't start" 2>/dev/null) && break
+    kill -0 "$game" 2>/dev/null || fail 'the start ended without a window'
+    sleep 0.1
+  done
+  [[ -n $info ]] || fail 'no window said why'
+  local id x width screen
+  id=$(sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$info")
+  x=$(sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\).*/\1/p' <<<"$info")
+  width=$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<<"$info")
+  screen=$(xwininfo -root | sed -n 's/.*Width: *\([0-9]*\).*/\1/p')
+  ((x >= 0 && x + width <= screen)) || fail "the window lies from x = $x to $((x + width)) of $screen"
+  xdotool key --window "$id" Return 2>/dev/null
+  local status=0
+  wait "$game" || status=$?
+  game=
+  ((status == 1)) || fail "the failed start ended with $status"
 }
 
 # The peak memory that playtest reports is its own: a parent that held much more, and then gave its

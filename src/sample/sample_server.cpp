@@ -12,7 +12,8 @@ namespace tessaly::sample {
 namespace {
 
 /// Listens on every port that the folder has used, so that all addresses ever stored keep working,
-/// and returns the oldest that was free. Only when none is does it take a new one.
+/// and returns the oldest that was free. Only when none is does it take a new one, which it keeps
+/// too where the disk lets it.
 int ListenOnKeptPorts(HttpsServer& https, const ServerFolder& folder) {
   std::optional<int> oldest;
   for (const int port : folder.ReadPorts()) {
@@ -30,7 +31,13 @@ int ListenOnKeptPorts(HttpsServer& https, const ServerFolder& folder) {
   for (int i = 0; i < kTries; ++i) {
     const int port = kFirstPort + int(random() % kPortCount);
     if (!https.Listen(port)) continue;
-    folder.AddPort(port);
+    try {
+      folder.AddPort(port);
+    } catch (const std::exception& error) {
+      // Addresses given out on this port work for this run only, which beats not starting.
+      Log::Warning("The sample server's port {} is not kept for later runs: {}", port,
+                   error.what());
+    }
     return port;
   }
   throw std::runtime_error("The sample server found no free port");

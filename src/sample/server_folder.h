@@ -22,6 +22,7 @@ class ServerFolder {
 
   /// Oldest first.
   std::vector<int> ReadPorts() const;
+  /// Throws `FileError` where the disk refuses it.
   void AddPort(int port) const;
 
   /// The file kept under that name, or else what `make` gives, which is then kept. Any thread.

@@ -1,10 +1,12 @@
 #include <optional>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "engine/core/scope_guard.h"
 #include "platform/codecs/image_codecs.h"
 #include "platform/desktop/desktop_services.h"
+#include "platform/desktop/message_box.h"
 #include "platform/device/desktop_device.h"
 #include "platform/device/image_jobs.h"
 #include "platform/device/java_util.h"
@@ -195,6 +197,44 @@ TEST_F(DeviceTest, TheDesktopsOpenerGetsItsTargetAsOneUntouchedArgument) {
 TEST_F(DeviceTest, TheShippedTextsAgreeAndAnUnknownTermIsReported) {
   EXPECT_EQ(Translate("No/Such/Term"), "No/Such/Term");
   EXPECT_THAT(log.complaints(), testing::HasSubstr("No/Such/Term"));
+}
+
+TEST(ErrorWindow, WrapsItsLinesBetweenWordsOrAfterASlashOfALongPathAndLosesNothing) {
+  const struct {
+    const char* text;
+    std::size_t columns;
+    const char* wrapped;
+  } cases[] = {
+      {"Tessaly can't start\n\nfits", 20, "Tessaly can't start\n\nfits"},
+      {"aaa bbb ccc", 7, "aaa bbb\nccc"},
+      {"Cannot write /home/someone/a-long-folder/LocalServer/ports.txt: No space", 20,
+       "Cannot write /home/\nsomeone/\na-long-folder/\nLocalServer/\nports.txt: No space"},
+      {"/nowhere-to-break", 8, "/nowhere\n-to-brea\nk"},
+      {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 2,
+       "\xc3\xa9\xc3\xa9\n\xc3\xa9\xc3\xa9\n\xc3\xa9"},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(WrapLines(row.text, row.columns), row.wrapped);
+  }
+
+  // As a data folder with a path of 169 characters gives it.
+  const std::string folder = "/home/someone/" + std::string(143, 'd') + "/TessalyData";
+  ASSERT_EQ(folder.size(), 169u);
+  const std::string reason =
+      "Tessaly can't keep your pictures in its folder.\nMake sure that the disk has room and that "
+      "the folder may be changed,\nthen start Tessaly again.\n\nCannot write " +
+      folder + "/LocalServer/ports.txt: No space left on device";
+  const std::string wrapped = WrapLines(reason, kErrorWindowColumns);
+  std::istringstream lines(wrapped);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), kErrorWindowColumns) << line;
+  }
+  const auto letters = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+  };
+  EXPECT_EQ(letters(wrapped), letters(reason));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <optional>
 #include <sstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
@@ -20,6 +23,7 @@ using platform::PushInbox;
 using platform::PushMessage;
 using platform::ReportFile;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 using ReportFileTest = PlatformTest;
 
@@ -59,21 +63,6 @@ TEST_F(ReportFileTest, AFullFileMovesAsideAndOnlyOneOldFileIsKept) {
   EXPECT_THAT(ReportLines(temp / "a.jsonl"), ElementsAre("5"));
 }
 
-TEST_F(ReportFileTest, WarnsOnceWhileItCannotWriteAndThenWritesWhatItHeld) {
-  platform::CreateFolder(temp / "a.jsonl");
-  ReportFile reports(temp / "a.jsonl");
-  for (const char* name : {"held", "held too"}) {
-    reports.Track(name, {});
-    RunUntilIdle();
-  }
-  EXPECT_EQ(log.Count("Reports are kept in memory"), 1);
-
-  std::filesystem::remove(temp / "a.jsonl");
-  reports.Track("kept", {});
-  RunUntilIdle();
-  EXPECT_THAT(ReportLines(temp / "a.jsonl"), ElementsAre("held", "held too", "kept"));
-}
-
 /// The names of the reports in a file, which must be whole lines of JSON, each ended.
 std::vector<std::string> WholeLines(const std::filesystem::path& file) {
   const std::string text = platform::ReadTextFile(file).value_or("");
@@ -111,11 +100,61 @@ class FileSizeLimit {
   void (*_signal)(int);
 };
 
+TEST_F(ReportFileTest, OnADiskWithRoomEveryReportIsWrittenHoweverManyWaitAndHoweverLong) {
+  const std::filesystem::path file = temp / "a.jsonl";
+  const struct {
+    const char* name;
+    int count;
+    std::size_t padBytes;
+  } cases[] = {
+      {"1,501 reports of 1 KB taken at once", 1501, 1000},
+      {"one report over the bound of those held back", 1, ReportFile::kMaxHeldBytes + 1000},
+  };
+  for (const auto& reports : cases) {
+    SCOPED_TRACE(reports.name);
+    std::filesystem::remove(file);
+    const std::string pad(reports.padBytes, 'x');
+    std::vector<std::string> sent;
+    {
+      ReportFile sink(file);
+      // The first write waits until all the rest are queued, which the next flush takes at once.
+      std::promise<void> queued;
+      const std::shared_future<void> allQueued = queued.get_future().share();
+      const platform::WriteInterceptor slow([&](const platform::Path&) { allQueued.wait(); });
+      sink.Track(sent.emplace_back("first"), {});
+      for (int i = 0; i < reports.count; ++i) {
+        sink.Track(sent.emplace_back(std::to_string(i)), {{"pad", pad}});
+      }
+      queued.set_value();
+      RunUntilIdle();
+    }
+    EXPECT_EQ(WholeLines(file), sent);
+  }
+  EXPECT_EQ(log.complaints(), "");
+}
+
+TEST_F(ReportFileTest, WarnsOnceWhileItCannotWriteAndThenWritesWhatItHeld) {
+  platform::CreateFolder(temp / "a.jsonl");
+  ReportFile reports(temp / "a.jsonl");
+  for (const char* name : {"held", "held too"}) {
+    reports.Track(name, {});
+    RunUntilIdle();
+  }
+  EXPECT_EQ(log.Count("Reports are kept in memory"), 1);
+
+  std::filesystem::remove(temp / "a.jsonl");
+  reports.Track("kept", {});
+  RunUntilIdle();
+  EXPECT_THAT(ReportLines(temp / "a.jsonl"), ElementsAre("held", "held too", "kept"));
+}
+
 TEST_F(ReportFileTest, ADiskThatFillsGetsWholeLinesAndTheRestInOrderOnceThereIsRoom) {
   const std::filesystem::path file = temp / "a.jsonl";
   struct FillingDisk {
     const char* name;
     std::function<std::shared_ptr<void>()> fill;
+    /// A report that another program appends as the disk fills, or null.
+    const char* other = nullptr;
   };
   const FillingDisk disks[] = {
       {"a disk that takes no write",
@@ -129,6 +168,23 @@ TEST_F(ReportFileTest, ADiskThatFillsGetsWholeLinesAndTheRestInOrderOnceThereIsR
          // Not a whole number of lines, so that a write is cut in the middle of one.
          return std::make_shared<FileSizeLimit>(file_size(file) + 45);
        }},
+      {"a disk that takes part of a write, just after another program appended a line",
+       [&] {
+         struct AppendThenFill {
+           std::optional<FileSizeLimit> limit;
+           std::optional<platform::WriteInterceptor> append;
+         };
+         auto disk = std::make_shared<AppendThenFill>();
+         disk->append.emplace([&file, &limit = disk->limit](const platform::Path& path) {
+           if (path != file || limit) return;
+           std::ofstream(file, std::ios::app) << R"({"event":"other","params":{}})"
+                                                 "\n";
+           // Less than a line, so that the very next write is cut short.
+           limit.emplace(file_size(file) + 10);
+         });
+         return disk;
+       },
+       "other"},
   };
   for (const FillingDisk& disk : disks) {
     SCOPED_TRACE(disk.name);
@@ -140,6 +196,7 @@ TEST_F(ReportFileTest, ADiskThatFillsGetsWholeLinesAndTheRestInOrderOnceThereIsR
     ReportFile reports(file);
     send(reports, "before");
     RunUntilIdle();
+    if (disk.other) sent.emplace_back(disk.other);
     {
       const auto full = disk.fill();
       for (int i = 0; i < 20; ++i) {
@@ -155,10 +212,10 @@ TEST_F(ReportFileTest, ADiskThatFillsGetsWholeLinesAndTheRestInOrderOnceThereIsR
     RunUntilIdle();
     EXPECT_EQ(WholeLines(file), sent);
   }
-  EXPECT_EQ(log.Count("Reports are kept in memory"), 2);
+  EXPECT_EQ(log.Count("Reports are kept in memory"), std::size(disks));
 }
 
-TEST_F(ReportFileTest, BeyondItsBoundTheNewestReportsAreDroppedWithOneWarning) {
+TEST_F(ReportFileTest, BeyondItsBoundTheNewestReportsAreDroppedAndEachIsCountedInTheLog) {
   const std::filesystem::path file = temp / "a.jsonl";
   const std::string pad(1000, 'x');
   std::vector<std::string> sent;
@@ -182,8 +239,19 @@ TEST_F(ReportFileTest, BeyondItsBoundTheNewestReportsAreDroppedWithOneWarning) {
   const auto held = static_cast<std::ptrdiff_t>(written.size() - 1);
   EXPECT_NEAR(static_cast<double>(held), ReportFile::kMaxHeldBytes / (pad.size() + 40.0), 20);
   EXPECT_TRUE(std::equal(written.begin(), written.end() - 1, sent.begin()));
-  EXPECT_EQ(log.Count("reports were lost while the disk took none"), 1);
-  EXPECT_TRUE(log.Contains(std::to_string(sent.size() - held) + " reports were lost"));
+  // Each time some are dropped, the log counts them, and the spell's sum so far.
+  std::size_t counted = 0;
+  std::string last;
+  for (const std::string& line : log.lines()) {
+    const std::size_t at = line.find(" reports are dropped, ");
+    if (at == line.npos) continue;
+    const std::size_t begin = line.find_last_not_of("0123456789", at - 1) + 1;
+    counted += std::stoul(line.substr(begin, at - begin));
+    last = line;
+  }
+  const std::size_t dropped = sent.size() - held;
+  EXPECT_EQ(counted, dropped);
+  EXPECT_THAT(last, HasSubstr(fmt::format(", {} since", dropped)));
 }
 
 TEST_F(ReportFileTest, ALineThatAKilledGameLeftTornIsCutOffBeforeTheNextIsWritten) {

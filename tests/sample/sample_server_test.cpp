@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/codecs/image_codecs.h"
+#include "platform/files/files.h"
 #include "platform/formats/md5.h"
 #include "platform/formats/zip.h"
 #include "sample/http/https_server.h"
@@ -185,6 +186,26 @@ TEST_F(SampleServerTest, AddressesGivenOutWhileItsPortWasTakenKeepWorking) {
   EXPECT_EQ(_server->address(), first);
   EXPECT_TRUE(Client(first).Get(kLaunch));
   EXPECT_TRUE(Client(second).Get(kLaunch));
+}
+
+TEST_F(SampleServerTest, OnAFullDiskItStartsOnAPortThatItDoesNotKeepWhileItsOwnIsTaken) {
+  const std::string kept = _server->address();
+  const std::optional<std::string> ports = platform::ReadTextFile(_folder / "server/ports.txt");
+  _server.reset();
+  {
+    HttpsServer squatter(Credentials::Generate());
+    squatter.Listen(std::stoi(kept.substr(kept.rfind(':') + 1)));
+    const platform::WriteInterceptor fullDisk([](const platform::Path& file) {
+      throw platform::FileError("Cannot write " + file.string() + ": No space left on device",
+                                std::make_error_code(std::errc::no_space_on_device));
+    });
+    Restart();
+    EXPECT_NE(_server->address(), kept);
+    EXPECT_TRUE(Client().Get(kLaunch));
+  }
+  EXPECT_EQ(platform::ReadTextFile(_folder / "server/ports.txt"), ports);
+  Restart();
+  EXPECT_EQ(_server->address(), kept);
 }
 
 TEST_F(SampleServerTest, AnInterceptorCanReplaceCutAndStallAnswers) {

@@ -26,6 +26,8 @@ using Json = nlohmann::ordered_json;
 
 /// How much of the end of a file is read at a time, looking for its last whole line.
 constexpr std::size_t kTailChunkBytes = 4096;
+/// About as much as one write appends, unless a single line is longer.
+constexpr std::size_t kWriteBytes = 256 << 10;
 
 struct Event {
   std::string name;
@@ -75,27 +77,26 @@ class ReportFile::Writer : public std::enable_shared_from_this<Writer> {
 
   void Flush() {
     const std::scoped_lock lock(_fileMutex);
-    for (const Entry& entry : TakeQueue()) Hold(entry);
-    if (_held.empty()) return;
+    for (const Entry& entry : TakeQueue()) Add(entry);
+    if (_unwritten.empty()) return;
     try {
-      WriteHeld();
+      WriteUnwritten();
     } catch (const FileError& error) {
       if (!std::exchange(_failing, true)) {
         Log::Warning("Reports are kept in memory until they can be written: {}", error.what());
       }
+      DropBeyondBound();
       return;
     }
-    if (std::exchange(_failing, false) && _dropped > 0) {
-      Log::Warning("{} reports were lost while the disk took none", std::exchange(_dropped, 0));
-    }
+    _failing = false;
+    _droppedInSpell = 0;
   }
 
   /// What a last flush could not write.
   void GiveUp() {
     const std::scoped_lock lock(_fileMutex);
-    if (_held.empty()) return;
-    Log::Warning("{} reports are lost as the game quits: the disk takes none",
-                 _held.size() + _dropped);
+    if (_unwritten.empty()) return;
+    Log::Warning("{} reports are lost as the game quits: the disk takes none", _unwritten.size());
   }
 
  private:
@@ -104,7 +105,7 @@ class ReportFile::Writer : public std::enable_shared_from_this<Writer> {
     return std::exchange(_queue, {});
   }
 
-  void Hold(const Entry& entry) {
+  void Add(const Entry& entry) {
     std::string line;
     try {
       line = LineOf(entry);
@@ -112,45 +113,69 @@ class ReportFile::Writer : public std::enable_shared_from_this<Writer> {
       Log::Warning("A report is not valid JSON: {}", error.what());
       return;
     }
-    if (_heldBytes + line.size() > kMaxHeldBytes) {
-      ++_dropped;
-      return;
-    }
-    _heldBytes += line.size();
-    _held.push_back(std::move(line));
+    _unwritten.push_back(std::move(line));
   }
 
-  /// Appends the held lines in one write. Whatever did not fit is cut off after the last whole
-  /// line and stays held; throws `FileError` then.
-  void WriteHeld() {
+  /// After a refusal, keeps the oldest lines that fit in `kMaxHeldBytes`, so that what is held
+  /// follows on from what is written, and drops the rest, saying so.
+  void DropBeyondBound() {
+    std::size_t kept = 0, keptBytes = 0;
+    for (; kept < _unwritten.size(); ++kept) {
+      if (keptBytes + _unwritten[kept].size() > kMaxHeldBytes) break;
+      keptBytes += _unwritten[kept].size();
+    }
+    const std::size_t dropped = _unwritten.size() - kept;
+    if (dropped == 0) return;
+    _unwritten.resize(kept);
+    _droppedInSpell += dropped;
+    Log::Warning("{} reports are dropped, {} since the disk took none; {} wait in {} bytes",
+                 dropped, _droppedInSpell, kept, keptBytes);
+  }
+
+  /// Appends every unwritten line, in writes of about `kWriteBytes`. Whatever the disk did not
+  /// take stays unwritten, from the first line that is not whole in the file; throws `FileError`
+  /// then.
+  void WriteUnwritten() {
     CreateFolder(_file.parent_path());
     if (!_tailIsWhole) CutTornTail();
-    RotateIfFull();
-    InterceptWrite(_file);
+    while (!_unwritten.empty()) {
+      RotateIfFull();
+      std::size_t count = 0, bytes = 0;
+      do {
+        bytes += _unwritten[count++].size();
+      } while (count < _unwritten.size() && bytes + _unwritten[count].size() <= kWriteBytes);
+      std::string lines;
+      lines.reserve(bytes);
+      for (std::size_t i = 0; i < count; ++i) lines += _unwritten[i];
+      Append(lines);
+    }
+  }
 
+  /// Writes the lines in one write, and forgets those that are whole in the file.
+  void Append(std::string_view lines) {
     const Descriptor file(open(_file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
-    struct stat status{};
-    if (!file || fstat(file.number(), &status) != 0) Fail("write");
-    std::string lines;
-    lines.reserve(_heldBytes);
-    for (const std::string& line : _held) lines += line;
+    if (!file) Fail("write");
+    InterceptWrite(_file);
 
     const ssize_t written = WriteOnce(file, lines);
     const int reason = errno;
     if (written == static_cast<ssize_t>(lines.size())) {
-      _held.clear();
-      _heldBytes = 0;
+      Forget(lines.size());
       return;
     }
-    const std::size_t whole =
-        written > 0 ? lines.rfind('\n', static_cast<std::size_t>(written) - 1) + 1 : 0;
-    if (written > 0 && ftruncate(file.number(), status.st_size + static_cast<off_t>(whole)) != 0) {
-      _tailIsWhole = false;
+    std::size_t whole = 0;
+    if (written > 0) {
+      whole = lines.rfind('\n', static_cast<std::size_t>(written) - 1) + 1;
+      // An appending write starts at the end of the file as it is at that moment, whatever another
+      // program added before, and leaves the offset after its last byte. So the place where it
+      // began is known from that offset alone, and only the part line after it is cut off.
+      const off_t after = lseek(file.number(), 0, SEEK_CUR);
+      if (after < written ||
+          ftruncate(file.number(), after - written + static_cast<off_t>(whole)) != 0) {
+        _tailIsWhole = false;
+      }
     }
-    for (std::size_t done = 0; done < whole; _held.pop_front()) {
-      done += _held.front().size();
-      _heldBytes -= _held.front().size();
-    }
+    Forget(whole);
     if (written < 0) {
       errno = reason;
       Fail("write");
@@ -159,6 +184,13 @@ class ReportFile::Writer : public std::enable_shared_from_this<Writer> {
     throw FileError(fmt::format("Cannot write {}: only {} of {} bytes fit", _file.string(), written,
                                 lines.size()),
                     std::make_error_code(std::errc::no_space_on_device));
+  }
+
+  /// Takes the first unwritten lines, of that many bytes in all, as written.
+  void Forget(std::size_t bytes) {
+    for (std::size_t done = 0; done < bytes; _unwritten.pop_front()) {
+      done += _unwritten.front().size();
+    }
   }
 
   static ssize_t WriteOnce(const Descriptor& file, std::string_view lines) {
@@ -224,10 +256,10 @@ class ReportFile::Writer : public std::enable_shared_from_this<Writer> {
 
   /// Held from taking the queue to writing it, which keeps the lines in order. It guards the rest.
   std::mutex _fileMutex;
-  std::deque<std::string> _held;
-  std::size_t _heldBytes = 0;
-  /// Reports that did not fit beside those held.
-  std::size_t _dropped = 0;
+  /// Taken from the queue and not yet in the file. Bounded only while the disk refuses them.
+  std::deque<std::string> _unwritten;
+  /// Reports dropped since the disk last took a write.
+  std::size_t _droppedInSpell = 0;
   bool _failing = false;
   /// Until it has been looked at, and after a torn line could not be taken out.
   bool _tailIsWhole = false;
