@@ -109,6 +109,7 @@ TEST_F(RequestTest, AFileIsReadForALocalUrlAlone) {
   const std::string path = temp / "http.png";
   platform::WriteFileAtomically(path, platform::EncodePng(Bitmap(3, 2)));
   const auto request = Build<HttpRequestTexture>();
+  request->createNonReadableTexture = false;
 
   request->SetUrl(LocalUrl(path));
   Await(request->Run());
@@ -135,6 +136,55 @@ TEST_F(RequestTest, AnImageBecomesATextureAndAnythingElseFails) {
   const auto json = Build<HttpRequestTexture>();
   Await(json->Run());
   EXPECT_EQ(json->texture(), nullptr);
+}
+
+/// Rows that differ, and pixels that are translucent but come back exactly from premultiplying.
+Bitmap TranslucentImage() {
+  Bitmap image(3, 2);
+  const std::uint8_t pixels[] = {200, 100, 50, 255, 0,   0, 0,   0,   255, 255, 255, 128,
+                                 10,  20,  30, 255, 255, 0, 255, 255, 0,   255, 0,   255};
+  image.pixels.assign(std::begin(pixels), std::end(pixels));
+  return image;
+}
+
+TEST_F(RequestTest, AnImageThatIsNotReadableReachesTheMainThreadReadyToUpload) {
+  OpenWindow();
+  const Bitmap source = TranslucentImage();
+  const std::string path = temp / "translucent.png";
+  const Bytes png = platform::EncodePng(source);
+  platform::WriteFileAtomically(path, png);
+  Watch([body = std::string(png.begin(), png.end())](const auto&, sample::Answer& answer) {
+    answer = {.contentType = "image/png", .body = body};
+  });
+
+  struct Case {
+    bool local;
+    bool readable;
+    int mipCount;
+    int mipsMade;
+  };
+  for (const Case& row : {Case{true, false, 1, 1}, Case{false, false, 1, 1},
+                          Case{false, false, TextureOptions::kAllMips, 2}, Case{true, true, 1, 1},
+                          Case{false, true, TextureOptions::kAllMips, 2}}) {
+    SCOPED_TRACE(testing::Message() << "local " << row.local << ", readable " << row.readable
+                                    << ", mips " << row.mipCount);
+    const auto request = Build<HttpRequestTexture>(5, "/thumbnails/any.png");
+    if (row.local) request->SetUrl(LocalUrl(path));
+    request->createNonReadableTexture = !row.readable;
+    request->mipCount = row.mipCount;
+    Await(request->Run());
+    ASSERT_TRUE(request->succeeded());
+    EXPECT_EQ(*request->data(), png);
+
+    // Pixels that are not to stay readable come converted: the main thread holds no bitmap.
+    EXPECT_EQ(request->image() != nullptr, row.readable);
+    const TexturePtr texture = request->texture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->options().mipCount, row.mipsMade);
+    EXPECT_EQ(texture->ReadBack(), source);
+    if (row.readable) EXPECT_EQ(*request->image(), source);
+    EXPECT_EQ(request->texture(), texture);
+  }
 }
 
 TEST_F(RequestTest, QuittingWithRequestsUnderWayIsQuiet) {

@@ -85,16 +85,23 @@ std::shared_ptr<HttpRequest::Attempt> HttpRequest::CreateAttempt() const {
 Task<HttpRequest::Response> HttpRequest::Fetch(std::shared_ptr<Attempt> attempt) const {
   if (!attempt->webRequest) co_return co_await ReadLocalFile();
 
+  const Decoding wanted = decoding();
   co_await attempt->webRequest->Send();
-  const WebRequest ended = *std::exchange(attempt->webRequest, std::nullopt);
-  co_return Response{ended.result(), ended.error(), ended.data(), ended.image()};
+  WebRequest ended = *std::exchange(attempt->webRequest, std::nullopt);
+  // The body is moved, not copied: the ended request is let go of here.
+  Response response{ended.result(), ended.error(), ended.TakeData()};
+  if (response.result != Result::Success || wanted == Decoding::None) co_return response;
+  co_return co_await RunOnPool([response = std::move(response), wanted]() mutable {
+    Decode(response, wanted);
+    return std::move(response);
+  });
 }
 
 Task<HttpRequest::Response> HttpRequest::ReadLocalFile() const {
-  return RunOnPool([path = url.substr(LocalUrl::kScheme.size()), decode = wantsImage()] {
+  return RunOnPool([path = url.substr(LocalUrl::kScheme.size()), wanted = decoding()] {
     try {
       Response response{.result = Result::Success, .body = platform::ReadExistingFile(path)};
-      if (decode) response.image = platform::DecodeImage(response.body);
+      Decode(response, wanted);
       return response;
     } catch (const platform::FileError& error) {
       return Response{Result::ProtocolError, error.what()};
@@ -102,6 +109,21 @@ Task<HttpRequest::Response> HttpRequest::ReadLocalFile() const {
       return Response{Result::DataProcessingError, error.what()};
     }
   });
+}
+
+void HttpRequest::Decode(Response& response, Decoding decoding) {
+  if (decoding == Decoding::None) return;
+  try {
+    Bitmap image = platform::DecodeImage(response.body);
+    if (decoding == Decoding::Texels) {
+      response.texels.emplace(std::move(image));
+    } else {
+      response.image = std::move(image);
+    }
+  } catch (const std::exception& error) {
+    response.result = Result::DataProcessingError;
+    response.error = error.what();
+  }
 }
 
 void HttpRequest::LogFailure(const Response& response) const {
@@ -115,9 +137,14 @@ void HttpRequest::LogFailure(const Response& response) const {
 TexturePtr HttpRequestTexture::texture() {
   Response* const downloaded = response();
   if (!downloaded) return nullptr;
-  if (!downloaded->texture) {
-    downloaded->texture = Texture::Create(downloaded->image);
-    if (createNonReadableTexture) downloaded->image = {};
+  if (downloaded->texture) return downloaded->texture;
+
+  const TextureOptions options{.mipCount = mipCount};
+  if (downloaded->texels) {
+    downloaded->texture = Texture::Create(*downloaded->texels, options);
+    downloaded->texels.reset();
+  } else {
+    downloaded->texture = Texture::Create(downloaded->image, options);
   }
   return downloaded->texture;
 }
@@ -126,7 +153,9 @@ const Bitmap* HttpRequestTexture::image() const {
   return succeeded() && !response()->image.empty() ? &response()->image : nullptr;
 }
 
-WebRequest HttpRequestTexture::CreateWebRequest() const { return WebRequest::GetImage(url); }
+// The body is decoded here rather than by the platform, so that conversion comes in the same
+// turn on the pool.
+WebRequest HttpRequestTexture::CreateWebRequest() const { return WebRequest::Get(url); }
 
 WebRequest HttpRequestPost::CreateWebRequest() const { return WebRequest::PostForm(url, formData); }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/pictures/url.h"
@@ -46,14 +47,17 @@ class HttpRequest : public BaseQueuedRequest {
     platform::WebRequest::Result result = platform::WebRequest::Result::InProgress;
     std::string error;
     Bytes body;
-    Bitmap image;
+    Bitmap image;                  ///< The pixels as decoded, for a request that keeps them.
+    std::optional<Texels> texels;  ///< Converted on the pool, until they are uploaded.
     TexturePtr texture;
   };
+  /// What the pool makes of a body that has come, besides keeping it.
+  enum class Decoding { None, Bitmap, Texels };
 
   /// Throws for an address that cannot be requested.
   virtual platform::WebRequest CreateWebRequest() const;
-  /// Whether a local file is to be decoded into the response's `image`.
-  virtual bool wantsImage() const { return false; }
+  /// Asked when an attempt starts.
+  virtual Decoding decoding() const { return Decoding::None; }
 
   /// Null unless the request succeeded.
   Response* response() const;
@@ -65,6 +69,8 @@ class HttpRequest : public BaseQueuedRequest {
   std::shared_ptr<Attempt> CreateAttempt() const;
   Task<Response> Fetch(std::shared_ptr<Attempt> attempt) const;
   Task<Response> ReadLocalFile() const;
+  /// On the pool. A body that cannot be decoded makes the response a `DataProcessingError`.
+  static void Decode(Response& response, Decoding decoding);
   void LogFailure(const Response& response) const;
 
   std::shared_ptr<Attempt> _attempt;
@@ -78,23 +84,31 @@ class HttpRequestText : public HttpRequest {
   using HttpRequest::HttpRequest;
 };
 
-/// A download of a PNG, JPEG or WebP image, which is decoded off the main thread.
+/// A download of a PNG, JPEG or WebP image. It is decoded off the main thread and, unless its
+/// pixels are to stay readable, converted there to the texels that a texture takes, so that the
+/// main thread only uploads them: nothing there walks the pixels of a texture that is not readable.
 class HttpRequestTexture : public HttpRequest {
  public:
   using HttpRequest::HttpRequest;
 
   /// Null unless the request succeeded. It is uploaded when first asked for, and the request holds
-  /// it until it is disposed of.
+  /// it until it is disposed of. Throws std::invalid_argument for an image larger than a texture.
   TexturePtr texture();
-  /// The pixels, under the same condition; but see `createNonReadableTexture`.
+  /// The pixels as decoded: null unless the request succeeded with `createNonReadableTexture`
+  /// false. Readable pixels are converted on the main thread when the texture is made.
   const Bitmap* image() const;
 
-  /// Drops the pixels once they have been uploaded.
+  /// Keeps no pixels beside the texture: they are converted on the pool, moved rather than
+  /// copied, and let go of once uploaded. Read when a run starts.
   bool createNonReadableTexture = true;
+  /// Of the texture, as in `TextureOptions`; the levels below the first are made on upload.
+  int mipCount = 1;
 
  private:
   platform::WebRequest CreateWebRequest() const override;
-  bool wantsImage() const override { return true; }
+  Decoding decoding() const override {
+    return createNonReadableTexture ? Decoding::Texels : Decoding::Bitmap;
+  }
 };
 
 /// A POST of form fields.

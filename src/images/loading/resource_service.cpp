@@ -26,15 +26,15 @@ Task<TexturePtr> ResourceService::RawLoad(content::Url url, PNG descriptor) {
   auto& requests = Framework::Service<content::AsyncRequestManager>();
   const auto request = requests.BuildRequest<content::HttpRequestTexture>(kPriority);
   request->createNonReadableTexture = descriptor.nonReadable;
+  if (descriptor.createMipChain) request->mipCount = TextureOptions::kAllMips;
   request->timeOutSeconds = kTimeOutSeconds;
   request->SetUrl(url);
   co_await request->Run();
 
   const ScopeGuard release([&request] { request->Dispose(); });
-  const Bitmap* image = request->image();
-  if (!image) throw LoadFailure(url, "PNG");
-  if (!descriptor.createMipChain) co_return request->texture();
-  co_return Texture::Create(*image, {.mipCount = TextureOptions::kAllMips});
+  TexturePtr texture = request->texture();
+  if (!texture) throw LoadFailure(url, "PNG");
+  co_return texture;
 }
 
 Task<TexturePtr> ResourceService::RawLoad(content::Url url, WEBP descriptor) {

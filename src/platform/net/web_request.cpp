@@ -109,6 +109,7 @@ float WebRequest::progress() const { return succeeded() ? 1.0f : _transfer->prog
 int WebRequest::status() const { return _transfer->response.status; }
 const std::string& WebRequest::error() const { return _transfer->response.error; }
 const Bytes& WebRequest::data() const { return _transfer->response.body; }
+Bytes WebRequest::TakeData() { return std::move(_transfer->response.body); }
 std::string WebRequest::text() const { return std::string(AsText(data())); }
 const Bitmap& WebRequest::image() const { return _transfer->response.image; }
 

@@ -70,6 +70,8 @@ class WebRequest {
   int status() const;
   const std::string& error() const;
   const Bytes& data() const;
+  /// Moves the body out, which leaves `data` empty.
+  Bytes TakeData();
   std::string text() const;
   const Bitmap& image() const;
 
