@@ -355,6 +355,9 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       // The player's work is not the package's to give, as a file or as a folder.
       {MakeZip({good, {"./thumbnail.png", "x"}}), "thumbnail.png is kept from the archive"},
       {MakeZip({good, {"thumbnail.png/x", "x"}}), "thumbnail.png is kept from the archive"},
+      // Nor may it name what the start's sweep takes for a killed writer's leftovers.
+      {MakeZip({good, {".ready-0000000000000000-thumbnail.png/x", "x"}}), "the game's own drafts"},
+      {MakeZip({good, {"sub/.draft-00000000000000ab", "x"}}), "the game's own drafts"},
       {python("z.writestr('x/', 'data')"), "a folder holds data"},
       {{}, "empty"},
       // Names that only the file system used to refuse, once the entries before were written.

@@ -98,8 +98,11 @@ void CheckWritten(ByteView archive, const platform::Path& folder) {
 
 std::vector<Bytes> Seeds() {
   constexpr std::string_view kNames = "detail.json\np1_region\nmore/./p1_origin\nmore\\a..b";
-  // Names that readers took in two ways: in NFD, with a backslash, and kept for the player.
-  constexpr std::string_view kTwoWays = "cafe\xcc\x81/x\nextras\\notes.txt\np1_thumbnail/x";
+  // Names that readers took in two ways: in NFD, with a backslash, kept for the player, and one
+  // that the start's sweep would take for a leftover.
+  constexpr std::string_view kTwoWays =
+      "cafe\xcc\x81/x\nextras\\notes.txt\np1_thumbnail/x\n"
+      ".ready-0000000000000000-p1_thumbnail/x";
   const std::vector<test::ZipEntry> files = {{"detail.json", std::string(99, 'x')},
                                              {"cafe\xcc\x81", std::string(99, 'x')}};
   // The second stays inside the folder, but is a byte away from names that do not. The last three
@@ -135,6 +138,8 @@ void Read(ByteView input) {
   bool unpacked = false;
   Accepts<platform::FileError>([&] { unpacked = Accepts<platform::FormatError>(extract); });
   if (!unpacked) Check(is_empty(cache.path()));
+  // What the next start's sweep finds must be what was unpacked: nothing is taken for a leftover.
+  platform::SweepDrafts(cache.path(), 1);
   // An archive of folders alone may leave none.
   if (unpacked && exists(folder)) CheckWritten(archive, folder);
   for (const auto& entry : std::filesystem::directory_iterator(cache.path())) {

@@ -135,9 +135,10 @@ void FolderUpdate::AddFile(const Path& name) {
   CloseFile();
   if (name.has_parent_path()) AddFolder(name.parent_path());
   InterceptWrite(Target(name));
-  // The draft holds nothing but what was made here, so no link can be on the way.
+  // The draft holds nothing but what was made here, so no link can be on the way, and each file is
+  // new: one that is there already is another name that this file system takes for the same.
   _file = Descriptor(openat(_draft.number(), name.c_str(),
-                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (!_file) Fail("write", Target(name));
   _fileName = name;
   _added.insert(name);
@@ -259,11 +260,22 @@ void FolderUpdate::ReplaceInPlace(const Descriptor& old) {
       RemoveQuietly(_folder, name);
     }
     InterceptWrite(Target({}));
-    if (!drafts::PutReady(_parentPath, ready, _name)) return;
-    _ready = false;
+    if (drafts::PutReady(_parentPath, ready, _name)) {
+      _ready = false;
+      return;
+    }
   } catch (...) {
-    // The destructor tries again, and else the next update of the folder or the next sweep.
+    // Tried again below, as a sweep would.
   }
+  // Unlocked, so that it can be finished as a sweep would finish it.
+  _draft = Descriptor();
+  if (drafts::Finish(_parentPath, ready)) {
+    _ready = false;
+    return;
+  }
+  // The change has happened, but the folder's name does not show it yet: the next update of the
+  // folder or the next sweep finishes it. The caller must not read the folder meanwhile.
+  drafts::Fail("write", _folder);
 }
 
 }  // namespace tessaly::platform

@@ -17,10 +17,11 @@ namespace tessaly::platform {
 /// last, and the old folder, which now has the draft's name, is removed. A folder that is not there
 /// yet is simply renamed into place. So an update costs two flushes, however many files it holds.
 ///
-/// The folder is wholly old or wholly new at every moment, whatever fails or is killed. A kill
+/// The folder is wholly old or wholly new at every moment, whatever fails or is killed. Here a kill
 /// leaves at most a draft, the new folder or the old one, which the next `SweepDrafts` removes
-/// without reading anything in it. Any exception from `Commit`, not only `FileError`, leaves the
-/// folder as it was if it comes before the exchange, and wholly new after it.
+/// without reading anything in it; on the roads below it may leave a folder aside or ready, which
+/// the next `SweepDrafts` puts in its place. Any exception from `Commit`, not only `FileError`,
+/// leaves the folder as it was if it comes before the exchange, and wholly new after it.
 ///
 /// Where the file system cannot exchange two folders (it knows no such flag, as some network file
 /// systems, or says that it cannot do it here: `EINVAL`, `EXDEV`, `ENOSYS`, `EOPNOTSUPP`), the old
@@ -38,8 +39,9 @@ namespace tessaly::platform {
 /// removed, and the folder, and the ready one renamed into its place. A kill after the change
 /// leaves the ready folder, and perhaps some of the old one, and the next `SweepDrafts` (or the
 /// next update of the folder) removes what is left of the old folder and puts the ready one in
-/// place, so that it is wholly new. A failure after the change is not thrown, since the change
-/// has happened: the destructor tries once more, and else the next sweep or update finishes it.
+/// place, so that it is wholly new. A step that fails after the change is tried once more at
+/// once, as a sweep would; if that fails too, `Commit` throws `FileError`, though the change has
+/// happened, and the next sweep or update finishes it.
 /// Until then, a reader who looks at the folder's name rather than the ready folder finds it
 /// missing or partly removed.
 ///
@@ -67,12 +69,14 @@ class [[nodiscard]] FolderUpdate {
 
   /// The folders that would hold an added file come with it anyway. Throws `FileError`.
   void AddFolder(const Path& name);
-  /// Begins a file, or begins it anew; `Append` gives what it holds. Throws `FileError`.
+  /// Begins a file; `Append` gives what it holds. Throws `FileError`, also for a name that the
+  /// draft holds already, as a file system that folds case finds two names that differ in case.
   void AddFile(const Path& name);
   void Append(ByteView block);
 
   /// Puts the new folder in the place of the old. Throws `FileError` when the disk fails before the
-  /// change, and then the folder is as it was.
+  /// change, and then the folder is as it was; or where the old folder cannot move and the new one,
+  /// ready, could not yet take its name (see above).
   void Commit();
 
  private:

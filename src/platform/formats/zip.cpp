@@ -15,6 +15,7 @@
 #include <archive_entry.h>
 #include <fmt/core.h>
 
+#include "platform/files/drafts.h"
 #include "platform/files/folder_update.h"
 #include "platform/formats/zip_layout.h"
 #include "platform/formats/zip_view.h"
@@ -38,6 +39,7 @@ constexpr std::pair<std::string_view, std::string_view> kComplaints[] = {
     {"Passphrase", "the password is wrong"},
     {"Authentication code", "an entry fails its authentication check: it is damaged"},
     {"CRC", "an entry's checksum is wrong: it is damaged"},
+    {"ZIP compressed data is wrong size", "an entry's stored size is wrong: it is damaged"},
     {"wrong size", "an entry unpacks to another size than it claims"},
     {"Decryption", "an entry cannot be decrypted"},
     {"decompression", "an entry cannot be decompressed: it is damaged"},
@@ -145,7 +147,9 @@ bool IsUtf8(std::string_view text) {
 
 /// From the name as the layout holds it, byte for byte. A name that readers take in more than one
 /// way is refused: a NUL, which cuts it for some; a backslash, which some take for a slash; bytes
-/// that are not UTF-8; a folder by its attributes alone, which some write as a file.
+/// that are not UTF-8; a folder by its attributes alone, which some write as a file. A name beyond
+/// ASCII without the UTF-8 flag is written as its bytes, which readers that take such names as
+/// code page 437 show otherwise.
 Planned PlanEntry(const zip::Entry& entry, std::span<const Path> kept) {
   const std::string_view text = entry.name;
   if (text.empty()) Fail("an entry has no name");
@@ -168,6 +172,8 @@ Planned PlanEntry(const zip::Entry& entry, std::span<const Path> kept) {
     if (part.empty() || part == ".") continue;
     if (part == "..") Fail("an entry would leave the folder");
     if (++parts > kMaxNameParts) Fail("an entry lies too deep");
+    // The start's sweep would take such an entry for what a killed writer left, and act on it.
+    if (drafts::ParseName(part)) Fail("an entry is named as one of the game's own drafts");
     if (parts == 1 && std::ranges::count(kept, Path(part)) > 0) {
       Fail(fmt::format("{} is kept from the archive, and no entry may lie there", part));
     }
