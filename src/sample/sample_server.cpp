@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/core/log.h"
+#include "platform/files/files.h"
 #include "sample/routes.h"
 
 namespace tessaly::sample {
@@ -33,7 +34,7 @@ int ListenOnKeptPorts(HttpsServer& https, const ServerFolder& folder) {
     if (!https.Listen(port)) continue;
     try {
       folder.AddPort(port);
-    } catch (const std::exception& error) {
+    } catch (const platform::FileError& error) {
       // Addresses given out on this port work for this run only, which beats not starting.
       Log::Warning("The sample server's port {} is not kept for later runs: {}", port,
                    error.what());

@@ -187,6 +187,21 @@ TEST_F(RequestTest, AnImageThatIsNotReadableReachesTheMainThreadReadyToUpload) {
   }
 }
 
+TEST_F(RequestTest, AnImageThatCannotBeDecodedFailsWhetherOrNotItIsToStayReadable) {
+  OpenWindow();
+  Watch([](const auto&, sample::Answer& answer) {
+    answer = {.contentType = "image/png", .body = "no picture"};
+  });
+  for (const bool readable : {false, true}) {
+    const auto request = Build<HttpRequestTexture>(5, "/thumbnails/any.png");
+    request->createNonReadableTexture = !readable;
+    Await(request->Run());
+    EXPECT_FALSE(request->succeeded()) << readable;
+    EXPECT_EQ(request->texture(), nullptr) << readable;
+    EXPECT_EQ(request->image(), nullptr) << readable;
+  }
+}
+
 TEST_F(RequestTest, QuittingWithRequestsUnderWayIsQuiet) {
   Watch([](const auto&, sample::Answer& answer) { answer.stall = true; });
   for (int i = 0; i < 12; ++i) Build()->Run().Detach();

@@ -291,6 +291,9 @@ TEST_F(PushInboxTest, WaitsForAHalfWrittenMessageAndDeliversItOnce) {
   // A writer's file under its own name is whole only once it takes the message's name.
   const platform::Path writers = PushInbox::folder() / ".claim-0123456789abcdef-b.json";
   platform::WriteFileAtomically(writers, R"({"from": "another writer"})");
+  // And the empty file with which it claims that name, where it can neither link nor rename so.
+  const platform::Path claimed = PushInbox::folder() / "b.json";
+  platform::WriteFileAtomically(claimed, "");
   std::ofstream file(PushInbox::folder() / "a.json");
   file << R"({"from": "me", "data": {"z": "1",)" << std::flush;
   RunFrames(2);
@@ -301,6 +304,7 @@ TEST_F(PushInboxTest, WaitsForAHalfWrittenMessageAndDeliversItOnce) {
   EXPECT_EQ(received[0].from, "me");
   EXPECT_EQ(received[0].data, (PushMessage::Data{{"z", "1"}, {"a", "2"}}));
   EXPECT_TRUE(std::filesystem::remove(writers));
+  EXPECT_TRUE(std::filesystem::remove(claimed));
   EXPECT_TRUE(is_empty(PushInbox::folder()));
 }
 

@@ -8,7 +8,6 @@
 #include <httplib.h>
 #include <openssl/pem.h>
 
-#include "platform/codecs/image_codecs.h"
 #include "tests/platform/support/platform_test.h"
 
 namespace tessaly::platform {
@@ -62,7 +61,6 @@ class WebRequestTest : public test::PlatformTest {
  protected:
   WebRequestTest() {
     server.Get("/text", [](In, Out out) { out.set_content("hello", "text/plain"); });
-    server.Get("/image", [](In, Out out) { out.body = AsText(EncodePng(Bitmap(3, 2))); });
     server.Get("/away", [](In in, Out out) { out.set_redirect(in.get_param_value("to")); });
     server.Get("/loop", [](In, Out out) { out.set_redirect("/loop"); });
     server.Get("/half", [this](In, Out out) {
@@ -104,8 +102,6 @@ class WebRequestTest : public test::PlatformTest {
 
 TEST_F(WebRequestTest, EachOutcomeHasItsClass) {
   EXPECT_EQ(Finish(WebRequest::Get(Url("/away?to=/text"))).text(), "hello");
-  EXPECT_EQ(Finish(WebRequest::GetImage(Url("/image"))).image(), Bitmap(3, 2));
-  EXPECT_EQ(Finish(WebRequest::GetImage(Url("/text"))).result(), Result::DataProcessingError);
   EXPECT_EQ(Finish(WebRequest::Get("http://127.0.0.1:1/")).result(), Result::ConnectionError);
 
   const WebRequest missing = Finish(WebRequest::Get(Url("/missing")));

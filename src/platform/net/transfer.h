@@ -15,7 +15,6 @@ struct Response {
   int status = 0;
   std::string error;
   Bytes body;
-  Bitmap image;
 };
 
 /// What a `WebRequest` shares with the network thread, so that either may let go first.
@@ -26,7 +25,6 @@ struct Transfer {
   std::map<std::string, std::string> headers;  ///< By name in lower case.
   float timeoutSeconds = 60;
   std::size_t maxBytes = 128 << 20;
-  bool wantsImage = false;
 
   std::atomic<bool> aborted = false;
   std::atomic<float> progress = 0;

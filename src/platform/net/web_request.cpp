@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include "engine/async/wait.h"
-#include "platform/codecs/image_codecs.h"
 #include "platform/net/http_client.h"
 #include "platform/net/transfer.h"
 #include "platform/platform.h"
@@ -16,21 +15,9 @@ namespace {
 
 using Result = WebRequest::Result;
 
-void DecodeBody(Response& response) {
-  try {
-    response.image = DecodeImage(response.body);
-  } catch (const FormatError& error) {
-    response.result = Result::DataProcessingError;
-    response.error = error.what();
-  }
-}
-
 Task<> Perform(std::shared_ptr<Transfer> transfer) {
   const BackgroundWork work;
   co_await Platform::Get().http().Carry(transfer);
-  if (transfer->wantsImage && transfer->incoming.result == Result::Success && !transfer->aborted) {
-    co_await RunOnPool([transfer] { DecodeBody(transfer->incoming); });
-  }
   transfer->response = transfer->aborted
                            ? Response{.result = Result::ConnectionError, .error = "Request aborted"}
                            : std::move(transfer->incoming);
@@ -50,12 +37,6 @@ WebRequest::WebRequest(std::string_view url) : _transfer(std::make_shared<Transf
 }
 
 WebRequest WebRequest::Get(std::string_view url) { return WebRequest(url); }
-
-WebRequest WebRequest::GetImage(std::string_view url) {
-  WebRequest request(url);
-  request._transfer->wantsImage = true;
-  return request;
-}
 
 WebRequest WebRequest::PostForm(std::string_view url,
                                 const std::map<std::string, std::string>& fields) {
@@ -111,7 +92,6 @@ const std::string& WebRequest::error() const { return _transfer->response.error;
 const Bytes& WebRequest::data() const { return _transfer->response.body; }
 Bytes WebRequest::TakeData() { return std::move(_transfer->response.body); }
 std::string WebRequest::text() const { return std::string(AsText(data())); }
-const Bitmap& WebRequest::image() const { return _transfer->response.image; }
 
 std::string EscapeUrl(std::string_view text, std::string_view alsoPlain) {
   const std::string marks = fmt::format("-._~{}", alsoPlain);

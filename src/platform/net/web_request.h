@@ -39,8 +39,6 @@ class WebRequest {
 
   /// These throw `BadRequestError`.
   static WebRequest Get(std::string_view url);
-  /// A GET whose body is decoded into `image` off the main thread.
-  static WebRequest GetImage(std::string_view url);
   static WebRequest PostForm(std::string_view url,
                              const std::map<std::string, std::string>& fields);
   static WebRequest PostJson(std::string_view url, std::string json);
@@ -73,7 +71,6 @@ class WebRequest {
   /// Moves the body out, which leaves `data` empty.
   Bytes TakeData();
   std::string text() const;
-  const Bitmap& image() const;
 
  private:
   explicit WebRequest(std::string_view url);

@@ -21,10 +21,11 @@ std::set<Path> MessageFilesIn(const Path& folder) {
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder, error), end; entry != end;
        entry.increment(error)) {
-    // A name that begins with a dot is a writer's, whose file is not whole yet.
+    // A name that begins with a dot is a writer's, whose file is not whole yet; so is an empty
+    // file, which a writer without links or rename flags makes to claim the name.
     const Path& path = entry->path();
     if (path.extension() == ".json" && !path.filename().native().starts_with('.') &&
-        entry->is_regular_file(error)) {
+        entry->is_regular_file(error) && entry->file_size(error) > 0) {
       files.insert(entry->path());
     }
   }
