@@ -38,6 +38,7 @@ const StoredPreferences kLongTimePlayer = {
     {"Beginner_package_delivered", "1"},
     {"LOG_SERVICE_DAY_ONE", "01/01/2020"},
     {"LOG_SERVICE_DAY_LAST", "01/01/2020"},
+    {"LAST_LOGIN_DATE", "01/01/2020"},
 };
 
 /// Another program on the store as the game starts, as in the store's own table.
@@ -146,6 +147,15 @@ class SharingTheStore : public Journey {
     return ids;
   }
 
+  /// The last value that analytics was given for a user property.
+  std::string LastProperty(const char* service, const char* name) const {
+    std::string value = "none";
+    for (const nlohmann::json& line : Reports(service)) {
+      if (line.value("property", "") == name) value = line["value"].dump();
+    }
+    return value;
+  }
+
   static int Items(ItemType type) {
     return Framework::Model<content::ItemStorage>().GetProxy(type).count();
   }
@@ -212,9 +222,12 @@ TEST_F(SharingTheStore, AStoreHeldPastTheWaitIsReadOnceItIsLetGoAndWhatThePlayer
   // Played before the store can be read: a picture started, and half a minute.
   PlayUntil<PicturePrepareFinished>("tap " + FirstPicture());
   Play("paint 3\nwait 31");
+  EXPECT_THAT(game().Fired<DailyStartup>(), IsEmpty()) << "Not told from dates it cannot read";
   other.LetGo();
   RunUntil([&] { return !game().Fired<PreferencesRead>().empty(); });
   Play("wait 0.5");
+  EXPECT_EQ(game().Fired<DailyStartup>().size(), 1U) << "The day's first start, once it is read";
+  EXPECT_EQ(LastProperty("firebase", "first_open_time"), R"("01/01/2020")");
   EXPECT_EQ(Items(ItemType::AutoFind), 10) << "The counts that the player sees follow the store";
   EXPECT_EQ(Items(ItemType::AutoFill), 10);
   Play("tap Hint\nuntil UseAutoFind\nwait 2");

@@ -1,6 +1,7 @@
 #include "app/boot/startup.h"
 
 #include <chrono>
+#include <utility>
 
 #include "app/boot/booter.h"
 #include "app/program/options.h"
@@ -98,6 +99,33 @@ Task<> AwaitPreferences() {
   }
 }
 
+/// The day's start as the stored login dates tell it: whether this is the day's first start, and
+/// the run of days in a row. Against a store that cannot be read, a missing date reads as today
+/// and the dates written would win over the stored ones, so then it waits until the store is read.
+void StartTheDay() {
+  Bootstrap::NotifyDailyStartup();
+  Bootstrap::NotifyContinuousLogin();
+  Bootstrap::SaveLoginDate();
+}
+
+/// Starts the day once, when a store that could not be read at its step of the start is read.
+class DayStartOnceRead final : public Component, public IGlobalEventListener {
+ public:
+  explicit DayStartOnceRead(Node& node) : Component(node) { ListenWhenReady(*this); }
+
+  EventHandlerBindings GetHandlerBindings() override {
+    return {Bind<PreferencesRead>(&DayStartOnceRead::StartOnce)};
+  }
+
+ private:
+  void StartOnce() {
+    if (std::exchange(_started, true)) return;
+    StartTheDay();
+  }
+
+  bool _started = false;
+};
+
 void StartFrameServices(ServiceContainer& services) {
   services.StartService<GlobalEventService>();
   services.StartService<PreferenceWatch>();
@@ -180,9 +208,11 @@ Task<> LoadAndOpen(Booter& booter, float splashStart) {
   Bootstrap::appStart().GameLaunchActuallyTime =
       static_cast<std::int64_t>((booter.mainTimer() - splashStart) * 1000);
   Fire(Bootstrap::appStart());
-  Bootstrap::NotifyDailyStartup();
-  Bootstrap::NotifyContinuousLogin();
-  Bootstrap::SaveLoginDate();
+  if (platform::Prefs().IsRead()) {
+    StartTheDay();
+  } else {
+    booter.node().AddChild("DayStart").Add<DayStartOnceRead>();
+  }
 
   Bootstrap::initState().Confirm();
   Fire(CanApplySchemeParams{});

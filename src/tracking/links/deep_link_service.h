@@ -22,6 +22,8 @@ class DeepLinkService : public GameServiceBase, public IGlobalEventListener {
  private:
   static constexpr int kDefaultLifetimeDays = 3;
 
+  /// Once, when the store can be read: the scheme is the installation's, kept in the store.
+  void StartPreparing();
   Task<> PrepareDeepLinkScheme();
   Task<std::optional<std::string>> RetrieveDeepLink();
   bool IsDeepLinkSchemeAlive() const;
@@ -34,6 +36,7 @@ class DeepLinkService : public GameServiceBase, public IGlobalEventListener {
 
   int _deepLinkSchemeLifeTime = kDefaultLifetimeDays;
   SchemeParams _params;
+  bool _preparing = false;
   bool _schemeApplied = false;
   bool _schemeParamsReady = false;
   /// The run's one report, filled step by step.
