@@ -156,6 +156,13 @@ class SharingTheStore : public Journey {
     return value;
   }
 
+  /// The game's today as the count of today's pictures stores its date.
+  std::string Today() const {
+    const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(clock.LocalNow()));
+    return fmt::format("{:04}:{:02}:{:02}", static_cast<int>(day.year()),
+                       static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+  }
+
   static int Items(ItemType type) {
     return Framework::Model<content::ItemStorage>().GetProxy(type).count();
   }
@@ -240,6 +247,29 @@ TEST_F(SharingTheStore, AStoreHeldPastTheWaitIsReadOnceItIsLetGoAndWhatThePlayer
   ExpectNoFirstRunReports();
   // The id made for the run while the store could not be read, then the stored one for good.
   EXPECT_THAT(IdsReported(), ElementsAre(Not(std::string(kStoredId)), kStoredId));
+}
+
+TEST_F(SharingTheStore, APictureFinishedBeforeTheStoreIsReadAddsToTodaysCount) {
+  Seed();
+  {
+    platform::Preferences seed(store());
+    seed.SetString("user_last_play_date", Today());
+    seed.SetInt("user_PaintToday_Count", 2);
+  }
+  SqliteHolder other(store(), kHolders[2].takes);
+  options.preferenceWait = std::chrono::milliseconds(200);
+  LaunchToLibrary(kWithoutAds);
+  PlayUntil<PicturePrepareFinished>("tap " + FirstPicture());
+  Play("paint all\nuntil PictureFinished\nwait 3");
+  EXPECT_FALSE(platform::Prefs().IsRead());
+  other.LetGo();
+  RunUntil([&] { return !game().Fired<PreferencesRead>().empty(); });
+  Play("wait 0.5");
+  Quit();
+
+  const StoredPreferences after = ReadBySqlite(store()).value();
+  EXPECT_EQ(after.at("user_PaintToday_Count"), "3") << "Today's two, and the one of this run";
+  EXPECT_EQ(after.at("user_last_play_date"), Today());
 }
 
 }  // namespace
