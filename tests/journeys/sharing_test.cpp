@@ -219,6 +219,12 @@ TEST_F(SharingTheStore, ALongTimePlayerKeepsEveryCountChoiceAndIdBesideAnotherPr
 
 TEST_F(SharingTheStore, AStoreHeldPastTheWaitIsReadOnceItIsLetGoAndWhatThePlayerSeesFollows) {
   Seed();
+  {
+    // The deep link that the install retrieved: there was none.
+    platform::Preferences seed(store());
+    seed.SetString("DeepLinkScheme", "");
+    seed.SetString("DeepLinkSchemeRetrieveDate", "01/01/2020");
+  }
   SqliteHolder other(store(), kHolders[2].takes);
   options.preferenceWait = std::chrono::milliseconds(200);
   LaunchToLibrary(kWithoutAds);
@@ -245,6 +251,8 @@ TEST_F(SharingTheStore, AStoreHeldPastTheWaitIsReadOnceItIsLetGoAndWhatThePlayer
 
   ExpectTheRunAddedToTheLongTimePlayer();
   ExpectNoFirstRunReports();
+  EXPECT_EQ(ReadBySqlite(store()).value().at("DeepLinkSchemeRetrieveDate"), "01/01/2020")
+      << "The link is not retrieved again, as at an install";
   // The id made for the run while the store could not be read, then the stored one for good.
   EXPECT_THAT(IdsReported(), ElementsAre(Not(std::string(kStoredId)), kStoredId));
 }
