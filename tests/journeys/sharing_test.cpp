@@ -257,6 +257,24 @@ TEST_F(SharingTheStore, AStoreHeldPastTheWaitIsReadOnceItIsLetGoAndWhatThePlayer
   EXPECT_THAT(IdsReported(), ElementsAre(Not(std::string(kStoredId)), kStoredId));
 }
 
+TEST_F(SharingTheStore, NoFirstRunMilestoneGoesOutBetweenTheReadAndItsNewsOnTheMainThread) {
+  Seed();
+  SqliteHolder other(store(), kHolders[2].takes);
+  options.preferenceWait = std::chrono::milliseconds(200);
+  LaunchToLibrary(kWithoutAds);
+  // The store is read, but the main thread has not heard of it yet, and so the counts that the
+  // models keep are not those of the store.
+  platform::Prefs().OnRead({});
+  other.LetGo();
+  RunUntil([] { return platform::Prefs().IsRead(); });
+
+  PlayUntil<PicturePrepareFinished>("tap " + FirstPicture());
+  Play("paint all\nuntil PictureFinished\nwait 3");
+  EXPECT_THAT(game().Fired<PreferencesRead>(), IsEmpty());
+  Quit();
+  ExpectNoFirstRunReports();
+}
+
 TEST_F(SharingTheStore, APictureFinishedBeforeTheStoreIsReadAddsToTodaysCount) {
   Seed();
   {
