@@ -61,6 +61,8 @@ constexpr float kOpeningLingerSeconds = 0.1f;
 /// Long enough for a database browser that looks at it as the game starts, and lets go.
 struct PreferenceWaitOfRun {
   std::chrono::milliseconds limit = Options{}.preferenceWait;
+  /// The wait ended before the store could be read: what read it hears of it by `PreferencesRead`.
+  bool readLate = false;
 };
 
 /// Hands over the model that `make_unique` has just made, and returns it.
@@ -94,6 +96,7 @@ Task<> AwaitPreferences() {
     co_await NextFrame();
   }
   if (!platform::Prefs().IsRead()) {
+    PerRun<PreferenceWaitOfRun>().readLate = true;
     Log::Warning(
         "The preferences cannot be read yet. This run plays as one that has played before");
   }
@@ -208,10 +211,11 @@ Task<> LoadAndOpen(Booter& booter, float splashStart) {
   Bootstrap::appStart().GameLaunchActuallyTime =
       static_cast<std::int64_t>((booter.mainTimer() - splashStart) * 1000);
   Fire(Bootstrap::appStart());
-  if (platform::Prefs().IsRead()) {
-    StartTheDay();
-  } else {
+  // Even once the store is read, the day clock reads it again only as it hears so.
+  if (PerRun<PreferenceWaitOfRun>().readLate) {
     booter.node().AddChild("DayStart").Add<DayStartOnceRead>();
+  } else {
+    StartTheDay();
   }
 
   Bootstrap::initState().Confirm();
