@@ -38,6 +38,7 @@ const StoredPreferences kLongTimePlayer = {
     {"Beginner_package_delivered", "1"},
     {"LOG_SERVICE_DAY_ONE", "01/01/2020"},
     {"LOG_SERVICE_DAY_LAST", "01/01/2020"},
+    {"LAST_LOGIN_DATE", "01/01/2020"},
 };
 
 /// Another program on the store as the game starts, as in the store's own table.
@@ -146,6 +147,22 @@ class SharingTheStore : public Journey {
     return ids;
   }
 
+  /// The last value that analytics was given for a user property.
+  std::string LastProperty(const char* service, const char* name) const {
+    std::string value = "none";
+    for (const nlohmann::json& line : Reports(service)) {
+      if (line.value("property", "") == name) value = line["value"].dump();
+    }
+    return value;
+  }
+
+  /// The game's today as the count of today's pictures stores its date.
+  std::string Today() const {
+    const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(clock.LocalNow()));
+    return fmt::format("{:04}:{:02}:{:02}", static_cast<int>(day.year()),
+                       static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+  }
+
   static int Items(ItemType type) {
     return Framework::Model<content::ItemStorage>().GetProxy(type).count();
   }
@@ -202,6 +219,12 @@ TEST_F(SharingTheStore, ALongTimePlayerKeepsEveryCountChoiceAndIdBesideAnotherPr
 
 TEST_F(SharingTheStore, AStoreHeldPastTheWaitIsReadOnceItIsLetGoAndWhatThePlayerSeesFollows) {
   Seed();
+  {
+    // The deep link that the install retrieved: there was none.
+    platform::Preferences seed(store());
+    seed.SetString("DeepLinkScheme", "");
+    seed.SetString("DeepLinkSchemeRetrieveDate", "01/01/2020");
+  }
   SqliteHolder other(store(), kHolders[2].takes);
   options.preferenceWait = std::chrono::milliseconds(200);
   LaunchToLibrary(kWithoutAds);
@@ -212,9 +235,12 @@ TEST_F(SharingTheStore, AStoreHeldPastTheWaitIsReadOnceItIsLetGoAndWhatThePlayer
   // Played before the store can be read: a picture started, and half a minute.
   PlayUntil<PicturePrepareFinished>("tap " + FirstPicture());
   Play("paint 3\nwait 31");
+  EXPECT_THAT(game().Fired<DailyStartup>(), IsEmpty()) << "Not told from dates it cannot read";
   other.LetGo();
   RunUntil([&] { return !game().Fired<PreferencesRead>().empty(); });
   Play("wait 0.5");
+  EXPECT_EQ(game().Fired<DailyStartup>().size(), 1U) << "The day's first start, once it is read";
+  EXPECT_EQ(LastProperty("firebase", "first_open_time"), R"("01/01/2020")");
   EXPECT_EQ(Items(ItemType::AutoFind), 10) << "The counts that the player sees follow the store";
   EXPECT_EQ(Items(ItemType::AutoFill), 10);
   Play("tap Hint\nuntil UseAutoFind\nwait 2");
@@ -225,8 +251,51 @@ TEST_F(SharingTheStore, AStoreHeldPastTheWaitIsReadOnceItIsLetGoAndWhatThePlayer
 
   ExpectTheRunAddedToTheLongTimePlayer();
   ExpectNoFirstRunReports();
+  EXPECT_EQ(ReadBySqlite(store()).value().at("DeepLinkSchemeRetrieveDate"), "01/01/2020")
+      << "The link is not retrieved again, as at an install";
   // The id made for the run while the store could not be read, then the stored one for good.
   EXPECT_THAT(IdsReported(), ElementsAre(Not(std::string(kStoredId)), kStoredId));
+}
+
+TEST_F(SharingTheStore, NoFirstRunMilestoneGoesOutBetweenTheReadAndItsNewsOnTheMainThread) {
+  Seed();
+  SqliteHolder other(store(), kHolders[2].takes);
+  options.preferenceWait = std::chrono::milliseconds(200);
+  LaunchToLibrary(kWithoutAds);
+  // The store is read, but the main thread has not heard of it yet, and so the counts that the
+  // models keep are not those of the store.
+  platform::Prefs().OnRead({});
+  other.LetGo();
+  RunUntil([] { return platform::Prefs().IsRead(); });
+
+  PlayUntil<PicturePrepareFinished>("tap " + FirstPicture());
+  Play("paint all\nuntil PictureFinished\nwait 3");
+  EXPECT_THAT(game().Fired<PreferencesRead>(), IsEmpty());
+  Quit();
+  ExpectNoFirstRunReports();
+}
+
+TEST_F(SharingTheStore, APictureFinishedBeforeTheStoreIsReadAddsToTodaysCount) {
+  Seed();
+  {
+    platform::Preferences seed(store());
+    seed.SetString("user_last_play_date", Today());
+    seed.SetInt("user_PaintToday_Count", 2);
+  }
+  SqliteHolder other(store(), kHolders[2].takes);
+  options.preferenceWait = std::chrono::milliseconds(200);
+  LaunchToLibrary(kWithoutAds);
+  PlayUntil<PicturePrepareFinished>("tap " + FirstPicture());
+  Play("paint all\nuntil PictureFinished\nwait 3");
+  EXPECT_FALSE(platform::Prefs().IsRead());
+  other.LetGo();
+  RunUntil([&] { return !game().Fired<PreferencesRead>().empty(); });
+  Play("wait 0.5");
+  Quit();
+
+  const StoredPreferences after = ReadBySqlite(store()).value();
+  EXPECT_EQ(after.at("user_PaintToday_Count"), "3") << "Today's two, and the one of this run";
+  EXPECT_EQ(after.at("user_last_play_date"), Today());
 }
 
 }  // namespace

@@ -6,10 +6,20 @@
 #include "frame/boot/app_facts.h"
 #include "frame/boot/installation.h"
 #include "frame/events/events.h"
+#include "frame/framework.h"
 #include "gameplay/finish/author_names.h"
 #include "shell/opening/opening_animate_controllor.h"
+#include "tracking/analytics/analytic_service.h"
 
 namespace tessaly::app {
+namespace {
+
+bool AnalyticsListens() {
+  const auto* analytics = Framework::FindService<tracking::AnalyticService>();
+  return analytics && analytics->initTask().done();
+}
+
+}  // namespace
 
 void Booter::OnCreate() {
   StartRoutine(HideSplash());
@@ -26,6 +36,9 @@ Routine Booter::HideSplash() {
   // By then attribution has usually said where the player came from.
   constexpr float kAudienceReportDelay = 10;
   co_await Delay(kAudienceReportDelay);
+  // A start that waited long for held preferences may have nobody listening yet, and its report
+  // waits until analytics does.
+  while (!AnalyticsListens()) co_await EndOfFrame();
   Fire(GameUserMediaSource{.source = Installation::show_TypeB() ? "B" : "A"});
 }
 

@@ -1,6 +1,7 @@
 #include "app/boot/startup.h"
 
 #include <chrono>
+#include <utility>
 
 #include "app/boot/booter.h"
 #include "app/program/options.h"
@@ -60,6 +61,8 @@ constexpr float kOpeningLingerSeconds = 0.1f;
 /// Long enough for a database browser that looks at it as the game starts, and lets go.
 struct PreferenceWaitOfRun {
   std::chrono::milliseconds limit = Options{}.preferenceWait;
+  /// The wait ended before the store could be read: what read it hears of it by `PreferencesRead`.
+  bool readLate = false;
 };
 
 /// Hands over the model that `make_unique` has just made, and returns it.
@@ -93,10 +96,38 @@ Task<> AwaitPreferences() {
     co_await NextFrame();
   }
   if (!platform::Prefs().IsRead()) {
+    PerRun<PreferenceWaitOfRun>().readLate = true;
     Log::Warning(
         "The preferences cannot be read yet. This run plays as one that has played before");
   }
 }
+
+/// The day's start as the stored login dates tell it: whether this is the day's first start, and
+/// the run of days in a row. Against a store that cannot be read, a missing date reads as today
+/// and the dates written would win over the stored ones, so then it waits until the store is read.
+void StartTheDay() {
+  Bootstrap::NotifyDailyStartup();
+  Bootstrap::NotifyContinuousLogin();
+  Bootstrap::SaveLoginDate();
+}
+
+/// Starts the day once, when a store that could not be read at its step of the start is read.
+class DayStartOnceRead final : public Component, public IGlobalEventListener {
+ public:
+  explicit DayStartOnceRead(Node& node) : Component(node) { ListenWhenReady(*this); }
+
+  EventHandlerBindings GetHandlerBindings() override {
+    return {Bind<PreferencesRead>(&DayStartOnceRead::StartOnce)};
+  }
+
+ private:
+  void StartOnce() {
+    if (std::exchange(_started, true)) return;
+    StartTheDay();
+  }
+
+  bool _started = false;
+};
 
 void StartFrameServices(ServiceContainer& services) {
   services.StartService<GlobalEventService>();
@@ -180,9 +211,12 @@ Task<> LoadAndOpen(Booter& booter, float splashStart) {
   Bootstrap::appStart().GameLaunchActuallyTime =
       static_cast<std::int64_t>((booter.mainTimer() - splashStart) * 1000);
   Fire(Bootstrap::appStart());
-  Bootstrap::NotifyDailyStartup();
-  Bootstrap::NotifyContinuousLogin();
-  Bootstrap::SaveLoginDate();
+  // Even once the store is read, the day clock reads it again only as it hears so.
+  if (PerRun<PreferenceWaitOfRun>().readLate) {
+    booter.node().AddChild("DayStart").Add<DayStartOnceRead>();
+  } else {
+    StartTheDay();
+  }
 
   Bootstrap::initState().Confirm();
   Fire(CanApplySchemeParams{});

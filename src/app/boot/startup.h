@@ -20,6 +20,8 @@ class Booter;
 /// waited for on the opening screen, for at most the run's preference wait, before anything reads
 /// it: a long-time player's store decides whether this is a new player. After the wait the run
 /// plays as a player who has played before, and what read the store reads it again once it is read.
+/// The day's start (the daily and consecutive starts, and the login dates stored) then waits for
+/// that read too.
 Task<> StartUp(Booter& booter);
 
 /// Sets the preference wait of this run. Until then it is `Options::preferenceWait`'s default.

@@ -59,13 +59,14 @@ FunctionSwitch::FunctionSwitch(Node& node, const Parts& parts, std::string key, 
 }
 
 EventHandlerBindings FunctionSwitch::GetHandlerBindings() {
-  return {Bind<FirebaseConfigFetched>(&FunctionSwitch::OnFirebaseCompleted),
+  return {Bind<FirebaseConfigFetched>(&FunctionSwitch::FollowStoredOrDefault),
           // A store that is read late may hold another choice than the default that was shown.
-          Bind<PreferencesRead>(&FunctionSwitch::OnFirebaseCompleted)};
+          Bind<PreferencesRead>(&FunctionSwitch::FollowStoredOrDefault)};
 }
 
-/// Start-up does not wait for the remote values, so they may well come after the state was loaded.
-void FunctionSwitch::OnFirebaseCompleted() {
+/// Start-up does not wait for the remote values, so they may well come after the state was loaded;
+/// nor does it always wait for a store that another program holds.
+void FunctionSwitch::FollowStoredOrDefault() {
   if (StoredOrDefault() != _on) ChangeState(!_on);
 }
 

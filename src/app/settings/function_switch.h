@@ -41,7 +41,7 @@ class FunctionSwitch final : public EntityComponent, public IGlobalEventListener
 
  private:
   EventHandlerBindings GetHandlerBindings() override;
-  void OnFirebaseCompleted();
+  void FollowStoredOrDefault();
   void OnClickEvent();
 
   Task<> LoadState();

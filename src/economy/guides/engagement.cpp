@@ -103,6 +103,8 @@ void TryLaterRatingPrompt(const Remote_ScoringGuide& guide, std::string_view tri
 }  // namespace
 
 int Engagement::user_PaintToday_Count() {
+  // A store that cannot be read has no date, which is no sign of a new day.
+  if (!Prefs().IsRead()) return kPaintToday.Get();
   if (const std::string today = PaintTodayDate(); Prefs().GetString(kPaintTodayDateKey) != today) {
     Prefs().SetString(kPaintTodayDateKey, today);
     kPaintToday.Set(0);
@@ -143,7 +145,8 @@ void Engagement::SetScoreguide_five(bool rated) { kRated.Set(rated); }
 void Engagement::TryShowScoreGuide(std::string_view trigger) {
   const Remote_ScoringGuide& guide = Framework::globalConfig().remote_ScoringGuide;
   if (trigger != kEnter && trigger != kFinish) return;
-  if (guide.open != 1 || scoreguide_five()) return;
+  // Unread, the store shows every player as new: no prompt, and no mark written over the stored.
+  if (guide.open != 1 || !Prefs().IsRead() || scoreguide_five()) return;
 
   if (kScoreFirst.Get()) {
     TryFirstRatingPrompt(guide, trigger);
@@ -154,7 +157,7 @@ void Engagement::TryShowScoreGuide(std::string_view trigger) {
 
 void Engagement::TryShowPurchaseGuide() {
   const Remote_IAPGuide& guide = Framework::globalConfig().remote_IAPGuide;
-  if (guide.premuim_open != 1 || IsVip()) return;
+  if (guide.premuim_open != 1 || !Prefs().IsRead() || IsVip()) return;
 
   const int finishedSinceMark = kPaintSum.Get() - kPremiumLastPaint.Get();
   if (kPremiumFirst.Get()) {

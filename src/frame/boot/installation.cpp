@@ -27,7 +27,8 @@ std::string Installation::media_source() {
 void Installation::SetMedia_source(const std::string& source) {
   Log::Info("【MediaSource】{}", source);
   if (!platform::Prefs().HasKey(kMediaSourceKey))
-    platform::Prefs().SetString(kMediaSourceKey, source);
+    // Where the installation came from: a stored source wins once an unread store is read.
+    platform::Prefs().SetString(kMediaSourceKey, source, platform::KeyKind::Identifier);
 }
 
 bool Installation::show_TypeB() { return media_source() != kOrganic && GetAbsoluteDay() > 1; }

@@ -2,6 +2,7 @@
 
 #include "frame/framework.h"
 #include "frame/sdk/sdk_container.h"
+#include "tracking/remote/user_properties.h"
 #include "tracking/reports/reports.h"
 #include "tracking/sinks/thinking_sdk_wrapper.h"
 
@@ -26,10 +27,17 @@ Task<> AnalyticService::Init() {
 }
 
 void AnalyticService::ReadStoredAgain() {
+  const bool readLate = !_context->days.read();
   _context->days.ReadStored();
   _context->milestones.ReadStored();
   _context->adRevenue.ReadStored();
   Framework::Service<SDKContainer>().GetWrapper<ThinkingSDKWrapper>()->RenewDistinctId();
+  if (!readLate || !_context->days.read()) return;
+  // What the start told from the dates, it tells again from the stored ones.
+  RunGuarded([this] {
+    _context->milestones.ReportFacebookRetention();
+    SetUserProperties(Framework::globalConfig());
+  });
 }
 
 EventHandlerBindings AnalyticService::GetHandlerBindings() {

@@ -25,6 +25,9 @@ class DayClock {
   /// Reads the stored dates again, and stores this start, if the store could not be read before.
   void ReadStored();
 
+  /// The dates were read from the store, at the start or later (`ReadStored`). Until then nothing
+  /// that tells a new player from one who has played before may go out.
+  bool read() const { return _read; }
   /// This is the installation's first run.
   bool newUser() const { return _newUser; }
   /// Whole days since the previous start, and since the install.

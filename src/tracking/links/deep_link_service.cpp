@@ -1,6 +1,7 @@
 #include "tracking/links/deep_link_service.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "browse/library/library_view_model.h"
 #include "content/api/level_list_api.h"
@@ -17,6 +18,7 @@
 namespace tessaly::tracking {
 namespace {
 
+using platform::KeyKind;
 using platform::Prefs;
 
 constexpr char kSchemeKey[] = "DeepLinkScheme";
@@ -67,20 +69,27 @@ void PinInForYou(const std::string& value) {
 Task<> DeepLinkService::Init() {
   co_await Framework::ServiceReady<SDKContainer>();
   Framework::Service<GlobalEventService>().AddListener(*this);
-  PrepareDeepLinkScheme().Detach();
+  // A store that cannot be read has no scheme yet, which would make this run look like an install.
+  if (Prefs().IsRead()) StartPreparing();
   _initState.Confirm();
 }
 
 EventHandlerBindings DeepLinkService::GetHandlerBindings() {
-  return {Bind<CanApplySchemeParams>(&DeepLinkService::OnCanApplySchemeParams)};
+  return {Bind<CanApplySchemeParams>(&DeepLinkService::OnCanApplySchemeParams),
+          Bind<PreferencesRead>(&DeepLinkService::StartPreparing)};
+}
+
+void DeepLinkService::StartPreparing() {
+  if (std::exchange(_preparing, true)) return;
+  PrepareDeepLinkScheme().Detach();
 }
 
 Task<> DeepLinkService::PrepareDeepLinkScheme() {
   if (!Prefs().HasKey(kSchemeKey)) {
     const std::optional<std::string> retrieved = co_await RetrieveDeepLink();
     // The date first: a scheme that a kill left without one would stay alive for ever.
-    Utils::SaveCurrentDateToPreference(kRetrieveDateKey);
-    Prefs().SetString(kSchemeKey, retrieved.value_or(""));
+    Prefs().SetString(kRetrieveDateKey, Utils::DateTimeNowToString(), KeyKind::Identifier);
+    Prefs().SetString(kSchemeKey, retrieved.value_or(""), KeyKind::Identifier);
   }
 
   _deepLinkSchemeLifeTime = Prefs().GetInt(kLifetimeKey, kDefaultLifetimeDays);

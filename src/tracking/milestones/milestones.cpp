@@ -174,7 +174,7 @@ void Milestones::ReadStored() {
 }
 
 void Milestones::Reach(const Table& table, int count) const {
-  if (!Prefs().IsRead()) return;
+  if (!_days.read()) return;
   for (const Milestone& milestone : table) {
     if (!milestone.marks.Contain(count) || !Holds(milestone.when, _days)) continue;
     Send(_report, milestone.to, fmt::format(fmt::runtime(milestone.name), count));
@@ -200,7 +200,7 @@ void Milestones::CountDailyStart() const {
 
 void Milestones::CountFirstOpen(const std::string& pictureId, ViewType location) const {
   const int count = Utils::ADDAndSave_GameStartTimes(kFirstOpensKey);
-  if (!Prefs().IsRead()) return;
+  if (!_days.read()) return;
   const ReportParams picture{{"pic_id", pictureId}};
 
   if (count == 1) _report.Firebase("first_pic_open", picture);
@@ -226,7 +226,7 @@ void Milestones::CountPictureStart() {
 void Milestones::CountFinishedPicture(const std::string& pictureId) {
   const int count = _gameCompleteCounter.Increase();
   Reach(kFinishedPicturesBefore, count);
-  if (count <= kNamedPictures && Prefs().IsRead()) {
+  if (count <= kNamedPictures && _days.read()) {
     _report.Thinking(fmt::format("cumulate_{}pic_finish", count), {{"id", pictureId}});
   }
   Reach(kFinishedPicturesAfter, count);

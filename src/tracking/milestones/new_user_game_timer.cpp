@@ -18,6 +18,12 @@ bool HasPassed(float seconds, int minute) { return seconds > static_cast<float>(
 
 }  // namespace
 
+NewUserGameTimer::NewUserGameTimer(Node& node) : Component(node) { ListenWhenReady(*this); }
+
+EventHandlerBindings NewUserGameTimer::GetHandlerBindings() {
+  return {Bind<PreferencesRead>(&NewUserGameTimer::ReadStoredTime)};
+}
+
 void NewUserGameTimer::OnStart() {
   Log::Info("new user timer start!");
   ReadStoredTime();
@@ -31,7 +37,6 @@ void NewUserGameTimer::ReadStoredTime() {
 }
 
 void NewUserGameTimer::Update() {
-  if (!_read && platform::Prefs().IsRead()) ReadStoredTime();
   _timer += Time::delta();
   _saveTimer += Time::delta();
   if (_read) CheckTimer(_timer);

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/scene/component.h"
+#include "frame/events/global_event_service.h"
 
 namespace tessaly::tracking {
 
@@ -12,9 +13,11 @@ namespace tessaly::tracking {
 /// of the run adds to it. While a store that is there cannot be read, it counts but fires nothing,
 /// since the player may well be past the marks; once the store is read it goes on from what the
 /// store holds plus what the run counted.
-class NewUserGameTimer : public Component {
+class NewUserGameTimer : public Component, public IGlobalEventListener {
  public:
-  using Component::Component;
+  explicit NewUserGameTimer(Node& node);
+
+  EventHandlerBindings GetHandlerBindings() override;
 
  private:
   void OnStart() override;
