@@ -906,6 +906,36 @@ TEST(Preferences, BesideAnotherProgramTheyAreReadAndWrittenAsSqliteAllowsAndNoCo
   }
 }
 
+TEST(Preferences, AListenerGivenAfterALateReadIsToldOfItAndOneAfterAReadAtOnceIsNot) {
+  for (const bool heldAtTheStart : {true, false}) {
+    SCOPED_TRACE(heldAtTheStart);
+    const TempFolder temp;
+    const Path file = temp / "store";
+    Begin(file);
+    std::optional<test::SqliteHolder> other;
+    if (heldAtTheStart) other.emplace(file, kHolders[3].takes);
+    Preferences store(file, kQuickly);
+    other.reset();
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    while (!store.IsRead() && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(store.IsRead());
+
+    std::atomic<int> toldRead = 0;
+    store.OnRead([&] { ++toldRead; });
+    if (heldAtTheStart) {
+      while (toldRead == 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+    // A change that the store's thread has stored comes after any telling that was due.
+    store.SetInt("later", 1);
+    ASSERT_TRUE(store.AwaitStored(kPatience));
+    EXPECT_EQ(toldRead, heldAtTheStart ? 1 : 0);
+  }
+}
+
 /// What a run does to one count, and what the store holds for it afterwards.
 struct CountCase {
   const char* name;

@@ -277,6 +277,8 @@ Value Counted(const Value* value, const Value& amount, const Value& start) {
 Preferences::Preferences(const Path& file, PreferenceTiming timing) : _file(file), _timing(timing) {
   std::unique_lock lock(_mutex);
   Connect(lock, /*unlocked=*/false);
+  // Read as it begins is not read late: there is nothing that read it before.
+  _readLate = false;
   if (Unsettled()) KeepTrying();
 }
 
@@ -526,8 +528,8 @@ bool Preferences::IsRead() const {
 void Preferences::OnRead(std::function<void()> listener) {
   const std::lock_guard lock(_mutex);
   _onRead = std::move(listener);
-  // A store read before there was a listener has nothing to tell it.
-  _readLate = false;
+  // A store read late before there was a listener tells the new one, which may have read before.
+  if (_readLate && _onRead) Changed();
 }
 
 bool Preferences::HasKey(std::string_view key) const {

@@ -100,8 +100,9 @@ class Preferences {
   /// changes. False only while a store that is there cannot be read; a missing one reads as empty.
   bool IsRead() const;
   /// Called once a store that could not be read at first has been read late, on the store's own
-  /// thread and without its lock, so that it may read and write. One listener; a new one replaces
-  /// it, and an empty one removes it.
+  /// thread and without its lock, so that it may read and write; also soon after it is given, if
+  /// the store was read late before and no listener has been told. One listener; a new one
+  /// replaces it, and an empty one removes it.
   void OnRead(std::function<void()> listener);
 
   /// Waits until everything is stored, for at most `limit`. Returns whether it is.
