@@ -147,17 +147,35 @@ bool IsUtf8(std::string_view text) {
 
 /// From the name as the layout holds it, byte for byte. A name that readers take in more than one
 /// way is refused: a NUL, which cuts it for some; a backslash, which some take for a slash; bytes
-/// that are not UTF-8; a folder by its attributes alone, which some write as a file. A name beyond
-/// ASCII without the UTF-8 flag is written as its bytes, which readers that take such names as
-/// code page 437 show otherwise.
+/// that are not UTF-8, or that are beyond ASCII without the flag from a system whose readers
+/// convert them from its code page; control characters, which some rewrite; a drive letter, which
+/// some strip, and the other characters that Windows keeps from names; a folder by its attributes
+/// alone, which some write as a file. Other names beyond ASCII without the UTF-8 flag are written
+/// as their bytes, which readers that take such names as code page 437 show otherwise. An entry
+/// that some reader makes a link, a device or a socket, or skips as a disk's label, is refused.
 Planned PlanEntry(const zip::Entry& entry, std::span<const Path> kept) {
   const std::string_view text = entry.name;
   if (text.empty()) Fail("an entry has no name");
   if (text.find('\0') != std::string_view::npos) Fail("an entry's name holds a NUL");
   if (text.find('\\') != std::string_view::npos) Fail("an entry's name holds a backslash");
   if (!IsUtf8(text)) Fail("an entry's name is not UTF-8");
+  if (entry.namedByCodePage()) {
+    Fail("an entry's name is beyond ASCII in a code page, without the UTF-8 flag");
+  }
+  if (std::ranges::any_of(
+          text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
+    Fail("an entry's name holds a control character");
+  }
+  if (text.size() >= 2 && text[1] == ':' && (text[0] | 0x20) >= 'a' && (text[0] | 0x20) <= 'z') {
+    Fail("an entry's name begins with a drive letter");
+  }
+  if (text.find_first_of("<>:\"|?*") != std::string_view::npos) {
+    Fail("an entry's name holds a character that Windows keeps from names");
+  }
   const zip::Kind kind = entry.kind();
   if (kind == zip::Kind::Link) Fail("an entry is a link");
+  if (kind == zip::Kind::Device) Fail("an entry is a device or a socket");
+  if (kind == zip::Kind::Label) Fail("an entry is the label of a disk");
   const bool folder = text.ends_with('/');
   if (kind == zip::Kind::Folder && !folder) Fail("an entry is a folder by its attributes alone");
   if (text.starts_with('/')) Fail("an entry would leave the folder");
@@ -258,7 +276,6 @@ void ExtractZip(ByteView archive, const Path& folder, const std::string& passwor
       Fail("it is damaged");
     }
     if (entry.folder) {
-      if (layout.entries[i].size != 0) Fail("a folder holds data");
       if (!entry.name.empty()) update.AddFolder(entry.name);
       continue;
     }

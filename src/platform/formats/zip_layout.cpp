@@ -1,14 +1,19 @@
 #include "platform/formats/zip_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <new>
 #include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <archive.h>
+#include <archive_entry.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
 
@@ -26,13 +31,26 @@ constexpr std::uint16_t kZip64Extra = 0x0001;
 constexpr std::uint16_t kUnicodePathExtra = 0x7075;
 /// A version and the checksum of the name that it stands for come before the name.
 constexpr std::size_t kUnicodePathBefore = 5;
+/// The version of the Unicode Path field that readers take.
+constexpr std::uint8_t kUnicodePathVersion = 1;
+/// The Unix field of ASi, which gives a mode after a checksum of its own.
+constexpr std::uint16_t kAsiUnixExtra = 0x756e;
+constexpr std::size_t kAsiModeAt = 4;
 
 constexpr std::uint16_t kEncrypted = 1 << 0;
+constexpr std::uint16_t kSizesAfterData = 1 << 3;
+constexpr std::uint16_t kPatchedData = 1 << 5;
 constexpr std::uint16_t kStrongEncryption = 1 << 6;
+constexpr std::uint16_t kMaskedDirectory = 1 << 13;
+/// The flags that decide what a reader takes from an entry, which both headers must give alike.
+/// The others tell how the data was packed, and no reader unpacks otherwise for them.
+constexpr std::uint16_t kReadFlags = kEncrypted | kStrongEncryption | kUtf8Name | kMaskedDirectory;
 
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
 constexpr std::uint16_t kAes = 99;
+/// What the traditional encryption puts before an entry's data.
+constexpr std::uint64_t kTraditionalHeaderBytes = 12;
 
 /// Those beyond storing and deflating come out only without a password.
 constexpr std::uint16_t kWithoutPasswordOnly[] = {12, 14, 95, 98};
@@ -43,11 +61,32 @@ constexpr std::pair<std::uint16_t, std::string_view> kMethodNames[] = {
     {93, "Zstandard"}, {94, "MP3"},   {95, "XZ"},    {96, "JPEG"},  {97, "WavPack"}, {98, "PPMd"},
 };
 
-/// The systems that give an entry a Unix mode, in the high byte of the version that made it, and
-/// the folder bit of the attributes of DOS, in the low byte of every system's.
-constexpr int kUnix = 3;
-constexpr int kMac = 19;
+/// The systems, in the high byte of the version that made an entry, whose readers read more than
+/// a Unix mode from its attributes: the folder bit of Amiga, and the OEM code page of names that
+/// are not flagged as UTF-8.
+constexpr int kAmiga = 1;
+constexpr std::uint32_t kAmigaKind = 06000;
+constexpr std::uint32_t kAmigaFolder = 04000;
+constexpr int kCodePageSystems[] = {0, 6, 10, 14};  // FAT, HPFS, NTFS, VFAT.
+/// In the low byte of every system's attributes: those of DOS.
+constexpr std::uint32_t kDosLabel = 0x08;
 constexpr std::uint32_t kDosFolder = 0x10;
+
+/// The checksum of zip archives, for the few places where a reader would compare one.
+std::uint32_t Crc32(ByteView bytes) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < table.size(); ++i) {
+      std::uint32_t value = i;
+      for (int bit = 0; bit < 8; ++bit) value = value & 1 ? 0xedb88320 ^ value >> 1 : value >> 1;
+      table[i] = value;
+    }
+    return table;
+  }();
+  std::uint32_t crc = 0xffffffff;
+  for (const std::uint8_t byte : bytes) crc = table[(crc ^ byte) & 0xff] ^ crc >> 8;
+  return ~crc;
+}
 
 /// Little-endian numbers at offsets that are checked against the archive's end.
 class LittleEndian {
@@ -67,8 +106,12 @@ class LittleEndian {
   std::uint32_t Read32(std::uint64_t at) const { return static_cast<std::uint32_t>(Read(at, 4)); }
   std::uint64_t Read64(std::uint64_t at) const { return Read(at, 8); }
   std::string_view Text(std::uint64_t at, std::uint64_t size) const {
+    const ByteView bytes = Bytes(at, size);
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+  }
+  ByteView Bytes(std::uint64_t at, std::uint64_t size) const {
     if (!Has(at, size)) Fail("it is damaged");
-    return {reinterpret_cast<const char*>(_bytes.data() + at), size};
+    return _bytes.subspan(at, size);
   }
   std::size_t size() const { return _bytes.size(); }
 
@@ -91,17 +134,19 @@ struct Ends {
   std::optional<std::uint64_t> pointed;
 };
 
-/// The end record is the last one in the bytes whose comment ends at their end. Readers that look
-/// for it from the end find no other, since the comment may hold no signature.
+/// The end record is the last one in the bytes whose comment fits in them, within the reach of
+/// readers that look for it from the end. What follows its comment, such as the padding of a
+/// writer's blocks or a newline picked up on the way, is not the archive's, and may hold no
+/// signature (`ReadLayout`), so that every reader finds this record and no other.
 std::size_t FindEnd(const LittleEndian& bytes) {
   if (bytes.size() < kEndBytes) Fail("it has no end record");
   const std::size_t last = bytes.size() - kEndBytes;
   const std::size_t first = last - std::min(last, kMaxCommentBytes);
   for (std::size_t at = last + 1; at-- > first;) {
-    if (bytes.Read32(at) == kEndSignature && at + kEndBytes + bytes.Read16(at + 20) == bytes.size())
+    if (bytes.Read32(at) == kEndSignature && at + kEndBytes + bytes.Read16(at + 20) <= bytes.size())
       return at;
   }
-  Fail("it has no end record whose comment ends where the archive does");
+  Fail("it has no end record");
 }
 
 /// The numbers of one disk: each count of entries, on this disk and in all, is the same.
@@ -159,7 +204,7 @@ Ends ReadEnds(const LittleEndian& bytes) {
 }
 
 /// One entry's fields that its local header and its directory entry both hold, from the version
-/// needed on.
+/// needed on, and what its extra fields tell.
 struct Header {
   std::uint16_t versionNeeded = 0;
   std::uint16_t flags = 0;
@@ -170,14 +215,27 @@ struct Header {
   std::uint16_t compression = 0;
   /// The content of the AES field that gives it.
   std::optional<std::array<std::uint8_t, kAesBytes>> aes;
+  /// The header has a 64-bit field, which tells a reader that streams to read a descriptor of
+  /// 64-bit sizes.
+  bool wide = false;
+  /// The mode of the ASi Unix field, or 0.
+  std::uint16_t unixMode = 0;
 
-  bool operator==(const Header&) const = default;
+  /// What a reader takes from the header to unpack the entry. The version needed, the time and the
+  /// flags of packing are not: readers go by the method alone, and time is the file's.
+  bool ReadsAlike(const Header& other) const {
+    return (flags & kReadFlags) == (other.flags & kReadFlags) && method == other.method &&
+           compression == other.compression && aes == other.aes;
+  }
 };
 
-/// Calls `visit(id, at, size)` for each extra field between the two offsets.
+/// Calls `visit(id, at, size)` for each extra field between the two offsets. Zeros after the last
+/// field are padding, as aligning writers leave them: they would read as empty fields of id 0.
 template <class Visit>
 void ForEachExtra(const LittleEndian& bytes, std::uint64_t at, std::uint64_t end, Visit visit) {
   while (at + 4 <= end) {
+    const ByteView rest = bytes.Bytes(at, end - at);
+    if (std::ranges::all_of(rest, [](std::uint8_t byte) { return byte == 0; })) return;
     const std::uint16_t id = bytes.Read16(at);
     const std::uint64_t data = at + 4;
     const std::uint64_t next = data + bytes.Read16(at + 2);
@@ -187,7 +245,7 @@ void ForEachExtra(const LittleEndian& bytes, std::uint64_t at, std::uint64_t end
   }
 }
 
-/// The fields from the version needed at `at` on, and the AES field of the extra fields.
+/// The fields from the version needed at `at` on, and what the extra fields tell of them.
 Header ReadHeader(const LittleEndian& bytes, std::uint64_t at, std::uint64_t extras,
                   std::uint64_t extrasEnd) {
   Header header{.versionNeeded = bytes.Read16(at),
@@ -200,6 +258,10 @@ Header ReadHeader(const LittleEndian& bytes, std::uint64_t at, std::uint64_t ext
   ForEachExtra(bytes, extras, extrasEnd,
                [&](std::uint16_t id, std::uint64_t data, std::uint64_t size) {
                  ids.push_back(id);
+                 if (id == kZip64Extra) header.wide = true;
+                 if (id == kAsiUnixExtra && size >= kAsiModeAt + 2) {
+                   header.unixMode = bytes.Read16(data + kAsiModeAt);
+                 }
                  if (id != kAesExtra || header.method != kAes) return;
                  if (size != kAesBytes) Fail("an entry's AES field is damaged");
                  header.compression = bytes.Read16(data + 5);
@@ -211,6 +273,8 @@ Header ReadHeader(const LittleEndian& bytes, std::uint64_t at, std::uint64_t ext
   if (const auto twice = std::ranges::adjacent_find(ids); twice != ids.end()) {
     Fail(fmt::format("an entry's header holds the extra field {:#06x} twice", *twice));
   }
+  if (header.flags & kPatchedData)
+    Fail("an entry is a patch to other data, which is not supported");
   return header;
 }
 
@@ -230,18 +294,22 @@ void Widen(const LittleEndian& bytes, std::uint64_t extras, std::uint64_t extras
                });
 }
 
-/// A Unicode Path field names the entry anew for the readers that take it, and not for the others.
-/// The game reads none, and refuses one that gives another name than the entry's.
+/// A Unicode Path field names the entry anew for the readers that take it: those that do take one
+/// of the first version that gives the checksum of the header's name, and no other, as one of an
+/// older name is stale. The game reads none, and refuses one that readers take for another name.
 void RequireNoOtherName(const LittleEndian& bytes, std::uint64_t extras, std::uint64_t extrasEnd,
                         std::string_view name) {
-  ForEachExtra(bytes, extras, extrasEnd,
-               [&](std::uint16_t id, std::uint64_t at, std::uint64_t size) {
-                 if (id != kUnicodePathExtra) return;
-                 if (size < kUnicodePathBefore ||
-                     bytes.Text(at + kUnicodePathBefore, size - kUnicodePathBefore) != name) {
-                   Fail("an entry's Unicode Path field gives it another name");
-                 }
-               });
+  const ByteView named(reinterpret_cast<const std::uint8_t*>(name.data()), name.size());
+  ForEachExtra(
+      bytes, extras, extrasEnd, [&](std::uint16_t id, std::uint64_t at, std::uint64_t size) {
+        if (id != kUnicodePathExtra || size < kUnicodePathBefore ||
+            bytes.Read(at, 1) != kUnicodePathVersion || bytes.Read32(at + 1) != Crc32(named)) {
+          return;
+        }
+        if (bytes.Text(at + kUnicodePathBefore, size - kUnicodePathBefore) != name) {
+          Fail("an entry's Unicode Path field gives it another name");
+        }
+      });
 }
 
 std::string MethodName(std::uint16_t method) {
@@ -252,7 +320,7 @@ std::string MethodName(std::uint16_t method) {
 }
 
 void RequireSupported(const Header& header) {
-  if (header.flags & kStrongEncryption) {
+  if (header.flags & (kStrongEncryption | kMaskedDirectory)) {
     Fail("an entry uses strong encryption, which is not supported");
   }
   const std::uint16_t method = header.compression;
@@ -263,6 +331,14 @@ void RequireSupported(const Header& header) {
   if (withoutPassword && !encrypted) return;
   Fail(fmt::format("an entry is compressed with {}{}, which is not supported", MethodName(method),
                    withoutPassword ? " under a password" : ""));
+}
+
+/// A folder holds nothing: it unpacks to no bytes, and stored, it stores none.
+void RequireEmptyFolder(const Entry& entry, const Header& header) {
+  if (!entry.name.ends_with('/') && entry.kind() != Kind::Folder) return;
+  const bool storesBytes =
+      header.compression == kStored && !(header.flags & kEncrypted) && entry.packedSize != 0;
+  if (entry.size != 0 || entry.checksum != 0 || storesBytes) Fail("a folder holds data");
 }
 
 /// Reads the directory entry at `at`, and checks its local header against it. Returns where the
@@ -316,25 +392,50 @@ std::uint64_t ReadEntry(const LittleEndian& bytes, const Layout& layout, std::ui
   if (bytes.Text(localName, localExtras - localName) != entry.name) {
     Fail("an entry's local header gives it another name");
   }
-  if (header != central) Fail("an entry's local header disagrees with its directory entry");
+  if (!header.ReadsAlike(central)) {
+    Fail("an entry's local header disagrees with its directory entry");
+  }
   RequireNoOtherName(bytes, localExtras, data, entry.name);
+  // A reader that streams goes by the local header: its flags, its time for the password's check,
+  // and its kind of descriptor. The sizes follow the data where either header says so.
   entry.versionNeeded = header.versionNeeded;
-  entry.flags = header.flags;
+  entry.flags = header.flags | (central.flags & kSizesAfterData);
   entry.method = header.method;
   entry.time = header.time;
   entry.date = header.date;
   entry.aes = header.aes;
+  entry.wideDescriptor = header.wide;
+  entry.unixMode = central.unixMode ? central.unixMode : header.unixMode;
+  if (central.unixMode && header.unixMode && central.unixMode != header.unixMode) {
+    Fail("an entry's local header disagrees with its directory entry");
+  }
+  RequireEmptyFolder(entry, central);
 
-  // A reader that streams goes by the local header, so where it gives the checksum and sizes, they
-  // are the directory's. Where they follow the data, they are the descriptor's, and writers leave
-  // other values in the header: zeros, some of them, or a checksum made of the time.
-  if (!entry.sizesAfterData()) {
-    std::uint64_t localSize = bytes.Read32(local + 22);
-    std::uint64_t localPacked = bytes.Read32(local + 18);
-    Widen(bytes, localExtras, data, {&localSize, &localPacked});
-    if (bytes.Read32(local + 14) != entry.checksum || localSize != size || localPacked != packed) {
+  // Where the local header gives the checksum and sizes, they are the directory's. Where it leaves
+  // them to the descriptor, a reader that streams may still take those that are not zero, so they
+  // are the descriptor's, and so the directory's. Under the traditional encryption, writers that
+  // stream put the time in the checksum's place, of which the password's check is made, and give
+  // a stored entry's size without the encryption's header, which readers take alike.
+  std::uint64_t localSize = bytes.Read32(local + 22);
+  std::uint64_t localPacked = bytes.Read32(local + 18);
+  const std::uint32_t localChecksum = bytes.Read32(local + 14);
+  Widen(bytes, localExtras, data, {&localSize, &localPacked});
+  if (!(header.flags & kSizesAfterData)) {
+    if (localChecksum != entry.checksum || localSize != size || localPacked != packed) {
       Fail("an entry's local header disagrees with its directory entry");
     }
+    return next;
+  }
+  const auto given = [](std::uint64_t value, std::uint64_t real) {
+    return value == 0 || value == real;
+  };
+  const bool traditional = (header.flags & kEncrypted) && header.method != kAes;
+  const bool packedGiven = given(localPacked, packed) ||
+                           (traditional && localPacked + kTraditionalHeaderBytes == packed);
+  const bool checksumGiven = given(localChecksum, entry.checksum) ||
+                             (traditional && localChecksum == std::uint32_t{header.time} << 16);
+  if (!given(localSize, size) || !packedGiven || !checksumGiven) {
+    Fail("an entry's local header gives other sizes than its descriptor");
   }
   return next;
 }
@@ -353,24 +454,90 @@ bool HoldsASignature(ByteView bytes) {
   return false;
 }
 
-/// The descriptor of the entry's checksum and sizes that fills the `length` bytes after its data:
-/// with or without its signature, with sizes of 32 or 64 bits. They are the directory's.
+/// The descriptor of the entry's checksum and sizes that fills the `length` bytes after its data,
+/// with or without its signature. Its sizes have 64 bits where the local header has a 64-bit
+/// field, and 32 where it has none, as a reader that streams reads them. They are the directory's.
 void RequireDescriptor(const LittleEndian& bytes, const Entry& entry, std::uint64_t length) {
   const std::uint64_t at = entry.data + entry.packedSize;
-  const bool withSignature = length == kDescriptorBytes || length == kDescriptorBytes + 8;
-  const bool wide = length == kDescriptorBytes + 4 || length == kDescriptorBytes + 8;
-  if (!wide && length != kDescriptorBytes && length != kDescriptorBytes - 4) {
-    Fail("bytes after an entry belong to no part of it");
+  const std::uint64_t unsigned_ = entry.wideDescriptor ? 20 : 12;
+  if (length != unsigned_ && length != unsigned_ + 4) {
+    Fail(length == 12 || length == 16 || length == 20 || length == 24
+             ? "an entry's descriptor does not fit it"
+             : "bytes after an entry belong to no part of it");
   }
-  if (withSignature && bytes.Read32(at) != kDescriptorSignature) {
-    Fail("bytes after an entry belong to no part of it");
+  const bool withSignature = length == unsigned_ + 4;
+  // Without one, a checksum that reads as the signature makes it one for some readers.
+  if ((bytes.Read32(at) == kDescriptorSignature) != withSignature) {
+    Fail(withSignature ? "bytes after an entry belong to no part of it"
+                       : "an entry's descriptor can be read in two ways");
   }
   const std::uint64_t fields = at + (withSignature ? 4 : 0);
-  const int sizeBytes = wide ? 8 : 4;
+  const int sizeBytes = entry.wideDescriptor ? 8 : 4;
   if (bytes.Read32(fields) != entry.checksum ||
       bytes.Read(fields + 4, sizeBytes) != entry.packedSize ||
       bytes.Read(fields + 4 + sizeBytes, sizeBytes) != entry.size) {
     Fail("an entry's descriptor disagrees with its directory entry");
+  }
+}
+
+/// A reader that streams an entry stored with its sizes after the data knows no end but the
+/// descriptor's, and takes the first signature of one in the data whose checksum and sizes fit what
+/// came before it, of 32 or 64 bits. Encrypted, what came before is only counted.
+void RequireNoDescriptorInData(const LittleEndian& bytes, const Entry& entry) {
+  const std::uint16_t compression =
+      entry.aes ? ((*entry.aes)[5] | (*entry.aes)[6] << 8) : entry.method;
+  if (!entry.sizesAfterData() || compression != kStored) return;
+  const bool encrypted = entry.flags & kEncrypted;
+  const ByteView data = bytes.Bytes(entry.data, entry.packedSize);
+  for (std::size_t at = 0; at + 4 <= data.size(); ++at) {
+    if (data[at] != 'P' || bytes.Read32(entry.data + at) != kDescriptorSignature) continue;
+    for (const int sizeBytes : {4, 8}) {
+      const std::uint64_t fields = entry.data + at + 4;
+      if (!bytes.Has(fields, 4 + 2 * sizeBytes)) continue;
+      const bool fits = bytes.Read(fields + 4, sizeBytes) == at &&
+                        (encrypted || (bytes.Read(fields + 4 + sizeBytes, sizeBytes) == at &&
+                                       bytes.Read32(fields) == Crc32(data.first(at))));
+      if (fits) Fail("an entry's data holds a descriptor that ends it for a reader that streams");
+    }
+  }
+}
+
+/// Readers that know archives of other kinds take a stub that is one for the archive, and some a
+/// stub that is compressed, whatever it holds. A self-extracting archive's program or script is
+/// neither.
+void RequireNoOtherArchive(ByteView stub) {
+  if (stub.empty()) return;
+  const std::string_view text(reinterpret_cast<const char*>(stub.data()), stub.size());
+  // gzip, compress, bzip2, xz, lzip, lzop, Zstandard, LZ4, and tar's mark behind its first name.
+  constexpr std::string_view kCompressed[] = {"\x1f\x8b",
+                                              "\x1f\x9d",
+                                              "BZh",
+                                              "\xfd"
+                                              "7zXZ",
+                                              "LZIP",
+                                              "\x89LZO",
+                                              "\x28\xb5\x2f\xfd",
+                                              "\x04\x22\x4d\x18"};
+  constexpr std::size_t kTarMark = 257;
+  if (std::ranges::any_of(kCompressed,
+                          [&](std::string_view magic) { return text.starts_with(magic); }) ||
+      text.substr(std::min(text.size(), kTarMark)).starts_with("ustar")) {
+    Fail("what comes before it is an archive of another kind");
+  }
+  // For the rest, libarchive's own judgement, which reads what it can take from the stub alone,
+  // unpacking nothing: what it finds of no kind, it reads as plain bytes.
+  const std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(),
+                                                                      &archive_read_free);
+  if (!reader) throw std::bad_alloc();
+  archive* const a = reader.get();
+  archive_entry* header = nullptr;
+  const bool read = archive_read_support_format_all(a) == ARCHIVE_OK &&
+                    archive_read_support_format_raw(a) == ARCHIVE_OK &&
+                    archive_read_open_memory(a, stub.data(), stub.size()) == ARCHIVE_OK &&
+                    archive_read_next_header(a, &header) >= ARCHIVE_WARN;
+  if (read && archive_format(a) != ARCHIVE_FORMAT_RAW) {
+    Fail(fmt::format("what comes before it is an archive of another kind ({})",
+                     archive_format_name(a)));
   }
 }
 
@@ -388,6 +555,7 @@ void RequireOneShape(const LittleEndian& bytes, ByteView archive, const Layout& 
   // other finds the same entries.
   if (layout.start != 0 && layout.start != first) Fail("its offsets count from within its stub");
   if (HoldsASignature(archive.first(first))) Fail("what comes before it holds a zip signature");
+  RequireNoOtherArchive(archive.first(first));
   for (std::size_t i = 0; i < byPlace.size(); ++i) {
     const Entry& entry = *byPlace[i];
     const std::size_t next =
@@ -399,6 +567,7 @@ void RequireOneShape(const LittleEndian& bytes, ByteView archive, const Layout& 
     if (end > next) Fail("two entries overlap");
     if (entry.sizesAfterData()) {
       RequireDescriptor(bytes, entry, next - end);
+      RequireNoDescriptorInData(bytes, entry);
     } else if (end != next) {
       Fail("bytes after an entry belong to no part of it");
     }
@@ -412,29 +581,47 @@ void Fail(std::string_view reason) {
 }
 
 Kind Entry::kind() const {
-  const int system = versionMadeBy >> 8;
-  if (system == kUnix || system == kMac) {
-    // Other kinds, such as the pipe that a writer read from, are files of what was read.
-    switch (externalAttributes >> 16 & S_IFMT) {
-      case S_IFDIR:
-        return Kind::Folder;
+  // Readers take a Unix mode from the high bits of the attributes whichever system made them, and
+  // from the ASi field. Of the other kinds, the pipe that a writer read from is a file of what was
+  // read; a device or a socket is made as one by some.
+  Kind kind = Kind::File;
+  for (const std::uint32_t mode : {externalAttributes >> 16, std::uint32_t{unixMode}}) {
+    switch (mode & S_IFMT) {
       case S_IFLNK:
         return Kind::Link;
+      case S_IFCHR:
+      case S_IFBLK:
+      case S_IFSOCK:
+        return Kind::Device;
+      case S_IFDIR:
+        kind = Kind::Folder;
+        break;
       default:
         break;
     }
   }
-  // Some readers take the folder bit of DOS from entries of any system.
-  return externalAttributes & kDosFolder ? Kind::Folder : Kind::File;
+  if (externalAttributes & kDosLabel) return Kind::Label;
+  // Some readers take the folder bit of DOS from entries of any system, and Amiga's from Amiga's.
+  const bool amigaFolder =
+      versionMadeBy >> 8 == kAmiga && (externalAttributes >> 16 & kAmigaKind) == kAmigaFolder;
+  return externalAttributes & kDosFolder || amigaFolder ? Kind::Folder : kind;
+}
+
+bool Entry::namedByCodePage() const {
+  return !utf8() && std::ranges::count(kCodePageSystems, versionMadeBy >> 8) > 0 &&
+         std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 Layout ReadLayout(ByteView archive, std::size_t maxEntries, std::size_t maxBytes) {
   const LittleEndian bytes(archive);
   const Ends ends = ReadEnds(bytes);
   // Not even one that begins in the end record's own numbers, which a reader that takes the last
-  // signature in the bytes would take for the end record.
+  // signature in the bytes would take for the end record, nor one in what follows the comment.
   if (HoldsASignature(archive.subspan(ends.end + 1))) {
-    Fail("its end record or its comment holds another zip signature");
+    const std::size_t commentEnd = ends.end + kEndBytes + bytes.Read16(ends.end + 20);
+    Fail(HoldsASignature(archive.subspan(ends.end + 1, commentEnd - ends.end - 1))
+             ? "its end record or its comment holds another zip signature"
+             : "what follows its end holds a zip signature");
   }
   if (ends.entries > maxEntries) Fail("it has too many entries");
   if (ends.size > ends.directoryEnd || ends.directoryEnd - ends.size < ends.offset) {
