@@ -5,6 +5,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include <fmt/core.h>
@@ -109,6 +110,11 @@ void GrowByTen(std::uint8_t* size) {
   for (int i = 0; i < 4; ++i) size[i] = static_cast<std::uint8_t>(value >> 8 * i);
 }
 
+/// An archive that came with the tests.
+Bytes Fixture(const std::string& name) {
+  return ReadExistingFile(Path(TESSALY_TESTS_DIR) / "platform/data/zip" / name);
+}
+
 /// The archive "p.zip" that a Python script writes, with the modules that patching one takes.
 Bytes WrittenByPython(const std::string& script) {
   return ZipMadeBy("python3 make.py", {{"make.py", "import io, struct, zipfile, zlib\n" + script}});
@@ -135,12 +141,13 @@ with zipfile.ZipFile("p.zip", "w") as z:
     z.filelist[-1].comment = struct.pack("<IIQI", 0x07064B50, 0, record, 1)
 )";
 
-/// Both name fields say one name, and a Unicode Path field another.
+/// Both name fields say one name, and a Unicode Path field another, of `VERSION` and with the
+/// checksum `OF` a name.
 constexpr char kRenamedByAField[] = R"(
 with zipfile.ZipFile("p.zip", "w") as z:
     info = zipfile.ZipInfo("notes.txt")
     name = b"detail.json"
-    info.extra = struct.pack("<HHBI", 0x7075, 5 + len(name), 1, zlib.crc32(b"notes.txt")) + name
+    info.extra = struct.pack("<HHBI", 0x7075, 5 + len(name), VERSION, zlib.crc32(OF)) + name
     z.writestr(info, "{}")
 )";
 
@@ -236,6 +243,42 @@ with zipfile.ZipFile("p.zip", "w") as z:
     z.writestr(info, "")
 )";
 
+/// Writes archives byte by byte: `archive(entry(...), ...)` puts each entry's local header, its
+/// bytes as given and, where flag bit 3 is set, `descriptor` (by default one with its signature
+/// and 32-bit sizes), then the directory and an end record. `local` gives the local header's
+/// checksum and sizes in the place of the directory's, or of zeros under bit 3; `made` is the
+/// version that made it, with the system in its high byte.
+constexpr char kByHand[] = R"(
+def entry(name, data=b"{}", *, method=0, flags=0, made=0x031E, attributes=0o100644 << 16,
+          extra=b"", size=None, crc=None, local=None, descriptor=None):
+    name = name.encode() if isinstance(name, str) else name
+    sizes = (zlib.crc32(data) if crc is None else crc, len(data),
+             len(data) if size is None else size)
+    if local is None:
+        local = (0, 0, 0) if flags & 8 else sizes
+    if descriptor is None:
+        descriptor = struct.pack("<IIII", 0x08074B50, *sizes) if flags & 8 else b""
+    local = struct.pack("<IHHHHHIIIHH", 0x04034B50, 20, flags, method, 0, 0x5C21, *local,
+                        len(name), len(extra)) + name + extra + data + descriptor
+    central = struct.pack("<IHHHHHHIIIHHHHHI", 0x02014B50, made, 20, flags, method, 0, 0x5C21,
+                          *sizes, len(name), len(extra), 0, 0, 0, attributes)
+    return local, central + b"%s" + name + extra
+
+def archive(*entries):
+    out, directory = b"", b""
+    for local, central in entries:
+        directory += central.replace(b"%s", struct.pack("<I", len(out)), 1)
+        out += local
+    end = struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, len(entries), len(entries), len(directory),
+                      len(out), 0)
+    open("p.zip", "wb").write(out + directory + end)
+)";
+
+/// The archive that `kByHand` writes of the entries, after a sound first one.
+Bytes ByHand(const std::string& entries) {
+  return WrittenByPython(kByHand + "archive(entry('detail.json'), "s + entries + ")\n");
+}
+
 /// The archive with each of its names `from` renamed `to`, of the same length, in both headers.
 Bytes Renamed(Bytes zip, std::string_view from, std::string_view to) {
   for (auto at = zip.begin();; ++at) {
@@ -304,7 +347,8 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
            Headers::LocalOnly),
        "local header disagrees with its directory entry"},
       {WrittenByPython(kLocatorInAComment), "64-bit end record is not where its locator points"},
-      {WrittenByPython(kRenamedByAField), "Unicode Path field gives it another name"},
+      {WrittenByPython("VERSION, OF = 1, b'notes.txt'\n"s + kRenamedByAField),
+       "Unicode Path field gives it another name"},
       {WrittenByPython(kTwoEndRecords), "holds a zip signature"},
       // Readers that look for the end record or walk the local headers each their own way find
       // other archives than the directory's.
@@ -335,6 +379,54 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
        "a folder by its attributes alone"},
       {Renamed(MakeZip({good, {"notes?x", "x"}}), "notes?", "notes\0"s), "name holds a NUL"},
       {MakeZip({good, {"bad\xff", "x"}}), "name is not UTF-8"},
+      // Names that unzip rewrites, bsdtar strips and Windows keeps from names, and a name beyond
+      // ASCII that unzip converts from the code page of the system that made it.
+      {MakeZip({good, {"a\tb", "x"}}), "control character"},
+      {MakeZip({good, {"a\nb", "x"}}), "control character"},
+      {MakeZip({good, {"a\rb", "x"}}), "control character"},
+      {MakeZip({good, {"a\x1b[2Jb", "x"}}), "control character"},
+      {MakeZip({good, {"a\x7f", "x"}}), "control character"},
+      {MakeZip({good, {"\x01", "x"}}), "control character"},
+      {MakeZip({good, {"a:detail.json", "x"}}), "begins with a drive letter"},
+      {MakeZip({good, {"sub/a|b", "x"}}), "a character that Windows keeps from names"},
+      {ByHand("entry(b'caf\\xc3\\xa9', made=0x0014)"), "code page, without the UTF-8 flag"},
+      {ByHand("entry(b'caf\\xc3\\xa9', made=0x0614)"), "code page, without the UTF-8 flag"},
+      // Attributes that some reader reads: a link from other systems, and in the ASi field; a
+      // device and a socket; Amiga's folder bit; the label of a DOS volume.
+      {ByHand("entry('image', b'detail.json', made=0x1014, attributes=0o120777 << 16)"), "a link"},
+      {ByHand("entry('image', b'detail.json', made=0x0214, attributes=0o120777 << 16)"), "a link"},
+      {ByHand("entry('image', b'detail.json', made=0x0514, attributes=0o120777 << 16)"), "a link"},
+      {ByHand("entry('image', b'detail.json', made=0x1E14, attributes=0o120777 << 16)"), "a link"},
+      {ByHand("entry('image', b'detail.json', made=0x0A14, attributes=0o120777 << 16)"), "a link"},
+      {ByHand("entry('image', b'detail.json', made=0x0014, attributes=0o120777 << 16)"), "a link"},
+      {ByHand("entry('image', b'detail.json', extra=struct.pack('<HHIHIHH', 0x756E, 14, 0, "
+              "0o120777, 0, 0, 0) + b'')"),
+       "a link"},
+      {ByHand("entry('image', b'', attributes=0o020644 << 16)"), "a device or a socket"},
+      {ByHand("entry('image', b'', attributes=0o060644 << 16)"), "a device or a socket"},
+      {ByHand("entry('image', b'', attributes=0o140644 << 16)"), "a device or a socket"},
+      {ByHand("entry('image', b'', made=0x0114, attributes=0o4000 << 16)"),
+       "a folder by its attributes alone"},
+      {ByHand("entry('image', b'', made=0x0014, attributes=0x08)"), "the label of a disk"},
+      // What a reader that streams reads otherwise where the sizes follow the data: the local
+      // header's own, a descriptor of 64-bit sizes for an entry without 64-bit fields, or of 32
+      // bits without its signature and as long as one of 64, or one whose checksum reads as the
+      // signature.
+      {ByHand("entry('image', b'x', flags=8, local=(0, 0, 3))"), "gives other sizes"},
+      {ByHand("entry('image', b'x', flags=8, local=(0, 7, 0))"), "gives other sizes"},
+      {ByHand("entry('image', b'x', flags=8, local=(1, 0, 0))"), "gives other sizes"},
+      {ByHand("entry('image', b'x', flags=8, descriptor=struct.pack('<IIQQ', 0x08074B50, "
+              "zlib.crc32(b'x'), 1, 1))"),
+       "descriptor does not fit it"},
+      {ByHand("entry('image', b'x', flags=8, descriptor=struct.pack('<IQQ', zlib.crc32(b'x'), 1, "
+              "1))"),
+       "descriptor does not fit it"},
+      {ByHand("entry('image', b'x', flags=8, crc=0x08074B50, descriptor=struct.pack('<III', "
+              "0x08074B50, 1, 1))"),
+       "descriptor can be read in two ways"},
+      // A folder with data, and data that patches other data.
+      {ByHand("entry('sub/', b'data', size=0, crc=0)"), "a folder holds data"},
+      {ByHand("entry('image', b'x', flags=0x20)"), "a patch to other data"},
       {python("pass"), "it holds no entries"},
       {test::WithClaimedSize(MakeZip({{"more", std::string(600, 'x')}}), 900),
        "an entry unpacks to"},
@@ -434,7 +526,32 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
   // Written to a pipe, or with -fd, Info-ZIP gives each entry's checksum and sizes after its data.
   // The files are named, as "*" could find the archive that the pipe is filling.
   constexpr char kInfoZipToAPipe[] = " - detail.json sub noise | cat > p.zip";
-  constexpr char kBehindAStub[] = " q.zip * && { head -c 1000 /dev/urandom; cat q.zip; } > p.zip";
+  constexpr char kBehindAStub[] =
+      " q.zip * && { printf stub; head -c 1000 /dev/urandom; cat q.zip; } > p.zip";
+  // Behind a self-extracting archive's program or script, as Info-ZIP adjusts it.
+  constexpr char kBehindAProgram[] =
+      "zip -q -r q.zip * && cat /usr/bin/true q.zip > p.zip && zip -q -A p.zip";
+  constexpr char kBehindAScript[] =
+      "zip -q -r q.zip * && { echo '#!/bin/sh'; echo 'exec unzip -o \"$0\"'; cat q.zip; } > p.zip "
+      "&& zip -q -A p.zip";
+  // bsdtar pads what it writes out to its blocks, of 10,240 bytes or of 512 with "-b 1".
+  constexpr char kBsdtarOut[] = "bsdtar -cf - --format zip --passphrase sesame ";
+  constexpr char kTheFiles[] = " detail.json sub noise";
+  // A stub that is an archive of another kind, made of the first file: `MAKE` writes it to s.
+  const auto behind = [&](const std::string& make) {
+    return by("zip -q -r q.zip * && " + make + " && cat s q.zip > p.zip && zip -q -A p.zip");
+  };
+  // One stored entry, from a pipe, whose data holds a descriptor that fits the bytes before it
+  // and then a local header of its own.
+  const auto hiding = [](const std::string& command) {
+    return ZipMadeBy("python3 hide.py && " + command, {{"hide.py", R"(import struct, zlib
+before = b'{"size":"9"}'
+inner = b"hidden"
+header = struct.pack("<IHHHHHIIIHH", 0x04034B50, 10, 0, 0, 0, 0, zlib.crc32(inner), 6, 6, 5, 0)
+descriptor = struct.pack("<IIII", 0x08074B50, zlib.crc32(before), len(before), len(before))
+open("detail.json", "wb").write(before + descriptor + header + b"image" + inner)
+)"}});
+  };
   constexpr char kPythonWithALongComment[] =
       "python3 -c \"import zipfile; z = zipfile.ZipFile('p.zip', 'w', zipfile.ZIP_DEFLATED); "
       "[z.write(name) for name in ('detail.json', 'sub/画像', 'sub/cafe\xcc\x81', 'noise')]; "
@@ -447,12 +564,16 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
   constexpr char kFailsAuthentication[] =
       "^Cannot unpack the archive: an entry fails its authentication check: it is damaged";
   constexpr char kBadChecksum[] = "^Cannot unpack the archive: an entry's checksum is wrong";
+  constexpr char kOfAnotherKind[] =
+      "^Cannot unpack the archive: what comes before it is an archive of another kind";
   struct Case {
     const char* what;
     Bytes archive;
     /// A regular expression of the refusal; it opens when null.
     const char* complaint = nullptr;
     std::string password = test::kZipPassword;
+    /// It holds `files`, rather than files of its own.
+    bool ofTheFiles = true;
   };
   const Case cases[] = {
       {"7-Zip, traditional", by("7z a -tzip -psesame -mem=ZipCrypto p.zip *")},
@@ -493,6 +614,48 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
        test::WithEnd64Record(by("zip -q -r -P sesame"s + kBehindAStub))},
       {"Info-ZIP behind a stub, adjusted, with a 64-bit end record",
        test::WithEnd64Record(by("zip -q -r -P sesame"s + kBehindAStub + " && zip -q -A p.zip"))},
+      {"Info-ZIP behind a program", by(kBehindAProgram)},
+      {"Info-ZIP behind a script", by(kBehindAScript)},
+      {"bsdtar to a pipe, padded",
+       by(kBsdtarOut + "--options zip:encryption=zipcrypt"s + kTheFiles + " | cat > p.zip")},
+      {"bsdtar to its output, padded", by("bsdtar -cf - --format zip"s + kTheFiles + " > p.zip")},
+      {"bsdtar to a pipe, padded to 512 bytes, AES-256",
+       by("bsdtar -b 1 -cf - --format zip --passphrase sesame --options zip:encryption=aes256"s +
+          kTheFiles + " | cat > p.zip")},
+      // What a package may pick up on its way: a newline, a line's end, a space, the end of a
+      // chunked transfer.
+      {"Info-ZIP, a newline after it", by("zip -q -r p.zip * && printf '\\n' >> p.zip")},
+      {"Info-ZIP, a line's end after it", by("zip -q -r p.zip * && printf '\\r\\n' >> p.zip")},
+      {"Info-ZIP, a space after it", by("zip -q -r p.zip * && printf ' ' >> p.zip")},
+      {"Info-ZIP, a chunked transfer's end after it",
+       by("zip -q -r p.zip * && printf '0\\r\\n\\r\\n' >> p.zip")},
+      // Other versions needed in the two headers, and 64-bit fields in one of them.
+      {"Info-ZIP -fz, with a folder", by("zip -q -r -fz p.zip *")},
+      {"7-Zip from its input", noiseBy("cat noise | 7z a -tzip -sinoise p.zip"), nullptr,
+       test::kZipPassword, false},
+      {"7-Zip from its input, stored, AES-256",
+       noiseBy("cat noise | 7z a -tzip -mx0 -psesame -mem=AES256 -sinoise p.zip"), nullptr,
+       test::kZipPassword, false},
+      // Zeros after the extra fields, which read as empty fields of id 0.
+      {"zipalign, stored", by("zip -q -r -0 q.zip * && zipalign -f 64 q.zip p.zip")},
+      {"zipalign", by("zip -q -r q.zip * && zipalign -f 64 q.zip p.zip")},
+      // Made once each by Node's yazl, every entry with its 64-bit fields in the directory alone
+      // and an empty folder, and by fflate's streaming writer, which flags the sizes after the data
+      // in the local header alone. Each holds detail.json, sub/text stored and sub/deflated.
+      {"yazl, 64-bit fields", Fixture("yazl.zip"), nullptr, test::kZipPassword, false},
+      {"fflate, streaming", Fixture("fflate.zip"), nullptr, test::kZipPassword, false},
+      // A Unicode Path field that no reader takes: stale, or of another version.
+      {"Python, a stale Unicode Path field",
+       WrittenByPython("VERSION, OF = 1, b'old.txt'\n"s + kRenamedByAField), nullptr,
+       test::kZipPassword, false},
+      {"Python, a Unicode Path field of another version",
+       WrittenByPython("VERSION, OF = 2, b'notes.txt'\n"s + kRenamedByAField), nullptr,
+       test::kZipPassword, false},
+      // Stored from a pipe: another archive from a pipe, whose descriptors fit only its own
+      // entries.
+      {"Info-ZIP to a pipe, stored, a zip from a pipe in it",
+       by("zip -q - detail.json | cat > q.zip && zip -q -0 - q.zip noise | cat > p.zip"), nullptr,
+       test::kZipPassword, false},
 
       // Each archive is new, and a wrong password gets past the check of the traditional scheme in
       // one of 256, and of AES in one of 65,536. Stored, the entry then fails on its checksum or
@@ -519,6 +682,24 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
        WithBitFlipped(noiseBy("zip -q -0 -P sesame - noise | cat > p.zip"), 1000), kBadChecksum},
       {"Info-ZIP to a pipe, no password, data",
        WithBitFlipped(noiseBy("zip -q -0 - noise | cat > p.zip"), 1000), kBadChecksum},
+      // What another reader could take for a second end record, after the first.
+      {"Info-ZIP, an end record's signature after it",
+       by("zip -q -r p.zip * && printf 'PK\\005\\006' >> p.zip"),
+       "what follows its end holds a zip signature"},
+      // A stub that bsdtar or 7-Zip unpacks in the place of the archive.
+      {"behind a tar", behind("tar cf s detail.json"), kOfAnotherKind},
+      {"behind a tar.gz", behind("tar czf s detail.json"), kOfAnotherKind},
+      {"behind bzip2", behind("bzip2 -c detail.json > s"), kOfAnotherKind},
+      {"behind xz", behind("xz -c detail.json > s"), kOfAnotherKind},
+      {"behind Zstandard", behind("zstd -q -c detail.json > s"), kOfAnotherKind},
+      {"behind a 7z", behind("7z a s.7z detail.json && mv s.7z s"), kOfAnotherKind},
+      {"behind a cpio", behind("echo detail.json | cpio -o -H newc > s"), kOfAnotherKind},
+      {"behind an old cpio", behind("echo detail.json | cpio -o -H odc > s"), kOfAnotherKind},
+      {"behind a binary cpio", behind("echo detail.json | cpio -o -H bin > s"), kOfAnotherKind},
+      {"behind an ar", behind("ar rc s detail.json"), kOfAnotherKind},
+      // A reader that streams ends the entry at the descriptor in its data, and writes a second.
+      {"Info-ZIP to a pipe, stored, a descriptor in the data",
+       hiding("zip -q -0 - detail.json | cat > p.zip"), "holds a descriptor that ends it"},
       {"7-Zip, Deflate64", by("7z a -tzip -mm=Deflate64 p.zip *"),
        "compressed with Deflate64, which is not supported"},
       {"7-Zip, BZip2, traditional", by("7z a -tzip -mm=BZip2 -psesame -mem=ZipCrypto p.zip *"),
@@ -543,9 +724,37 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
       continue;
     }
     EXPECT_EQ(ReadTextFile(temp / "older/thumbnail.png"), "the player's work") << made.what;
-    for (const auto& [name, content, link] : files) {
-      EXPECT_TRUE(ReadTextFile(temp / "older" / name) == content) << made.what << ": " << name;
+    std::map<std::string, std::string> unpacked = Contents(temp / "older");
+    unpacked.erase("thumbnail.png");
+    if (made.ofTheFiles) {
+      for (const auto& [name, content, link] : files) {
+        EXPECT_TRUE(unpacked[name] == content) << made.what << ": " << name;
+      }
     }
+    // The same files as every reader writes that can read it, and one at least can. Python's
+    // zipfile takes a name beyond ASCII without the UTF-8 flag in code page 437, where unzip,
+    // 7-Zip and the game take its bytes, so where there is one, only what it writes is compared.
+    const auto layout = zip::ReadLayout(made.archive, 4096, kMaxUnpackedBytes);
+    const bool codePageNames = std::ranges::any_of(layout.entries, [](const zip::Entry& entry) {
+      return !entry.utf8() && std::ranges::any_of(entry.name, [](char c) { return c & 0x80; });
+    });
+    const auto written = [](const std::map<std::string, std::string>& contents) {
+      std::multiset<std::string> written;
+      for (const auto& [name, content] : contents) written.insert(content);
+      return written;
+    };
+    int readers = 0;
+    for (const test::Reader reader : test::kReaders) {
+      const auto theirs = test::UnpackedBy(reader, made.archive, made.password);
+      if (!theirs) continue;
+      ++readers;
+      if (reader == test::Reader::Python && codePageNames) {
+        EXPECT_TRUE(written(unpacked) == written(*theirs)) << made.what << ": not as zipfile";
+      } else {
+        EXPECT_TRUE(unpacked == *theirs) << made.what << ": not as " << test::NameOf(reader);
+      }
+    }
+    EXPECT_GT(readers, 0) << made.what << ": no other reader reads it";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "platform/files/files.h"
 #include "tests/platform/support/temp_folder.h"
@@ -58,6 +59,48 @@ Bytes ZipMadeBy(const std::string& command, const std::vector<ZipEntry>& files) 
   const std::string line = "cd '" + temp.path().native() + "' && { " + command + "; } >/dev/null";
   if (std::system(line.c_str())) throw std::runtime_error("Failed: " + command);
   return platform::ReadExistingFile(temp / "p.zip");
+}
+
+const char* NameOf(Reader reader) {
+  switch (reader) {
+    case Reader::UnZip:
+      return "unzip";
+    case Reader::SevenZip:
+      return "7-Zip";
+    case Reader::Python:
+      return "zipfile";
+  }
+  return "?";
+}
+
+std::optional<std::map<std::string, std::string>> UnpackedBy(Reader reader, const Bytes& zip,
+                                                             const std::string& password) {
+  const TempFolder temp;
+  platform::WriteFileAtomically(temp / "p.zip", zip);
+  platform::CreateFolder(temp / "out");
+  // unzip and 7-Zip exit with 1 for a warning, such as bytes before the archive, having written
+  // every file; Python's zipfile names no warning.
+  std::string command;
+  int warning = -1;
+  switch (reader) {
+    case Reader::UnZip:
+      command = "unzip -qq -o -P '" + password + "' p.zip -d out";
+      warning = 1;
+      break;
+    case Reader::SevenZip:
+      command = "7z x -y -bd '-p" + password + "' -oout p.zip";
+      warning = 1;
+      break;
+    case Reader::Python:
+      command = "python3 -c \"import zipfile; z = zipfile.ZipFile('p.zip'); z.setpassword(b'" +
+                password + "'); z.extractall('out')\"";
+      break;
+  }
+  const std::string line =
+      "cd '" + temp.path().native() + "' && LC_ALL=C.UTF-8 " + command + " >/dev/null 2>&1";
+  const int status = std::system(line.c_str());
+  if (status != 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == warning)) return std::nullopt;
+  return Contents(temp / "out");
 }
 
 Bytes WithBitFlipped(Bytes zip, std::ptrdiff_t offset) {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,17 @@ Bytes MakeZip(const std::vector<ZipEntry>& entries, zip_uint16_t encryption = ZI
 /// The archive "p.zip" that a shell command writes in a folder that holds the files, such as one of
 /// the common zip tools would. Throws if the command fails.
 Bytes ZipMadeBy(const std::string& command, const std::vector<ZipEntry>& files);
+
+/// The readers whose files an archive that the game opens must match.
+enum class Reader { UnZip, SevenZip, Python };
+inline constexpr Reader kReaders[] = {Reader::UnZip, Reader::SevenZip, Reader::Python};
+const char* NameOf(Reader reader);
+
+/// What the reader writes of the archive into an empty folder, as `Contents` gives it, or nothing
+/// if it refuses the archive (as unzip and Python's zipfile do AES, for one). Names are read in
+/// UTF-8.
+std::optional<std::map<std::string, std::string>> UnpackedBy(Reader reader, const Bytes& zip,
+                                                             const std::string& password);
 
 /// The archive with one bit changed among the stored bytes of its first entry, at that offset from
 /// their start, or from their end when it is negative.
