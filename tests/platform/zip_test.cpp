@@ -541,17 +541,6 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
   const auto behind = [&](const std::string& make) {
     return by("zip -q -r q.zip * && " + make + " && cat s q.zip > p.zip && zip -q -A p.zip");
   };
-  // One stored entry, from a pipe, whose data holds a descriptor that fits the bytes before it
-  // and then a local header of its own.
-  const auto hiding = [](const std::string& command) {
-    return ZipMadeBy("python3 hide.py && " + command, {{"hide.py", R"(import struct, zlib
-before = b'{"size":"9"}'
-inner = b"hidden"
-header = struct.pack("<IHHHHHIIIHH", 0x04034B50, 10, 0, 0, 0, 0, zlib.crc32(inner), 6, 6, 5, 0)
-descriptor = struct.pack("<IIII", 0x08074B50, zlib.crc32(before), len(before), len(before))
-open("detail.json", "wb").write(before + descriptor + header + b"image" + inner)
-)"}});
-  };
   constexpr char kPythonWithALongComment[] =
       "python3 -c \"import zipfile; z = zipfile.ZipFile('p.zip', 'w', zipfile.ZIP_DEFLATED); "
       "[z.write(name) for name in ('detail.json', 'sub/画像', 'sub/cafe\xcc\x81', 'noise')]; "
@@ -698,8 +687,8 @@ open("detail.json", "wb").write(before + descriptor + header + b"image" + inner)
       {"behind a binary cpio", behind("echo detail.json | cpio -o -H bin > s"), kOfAnotherKind},
       {"behind an ar", behind("ar rc s detail.json"), kOfAnotherKind},
       // A reader that streams ends the entry at the descriptor in its data, and writes a second.
-      {"Info-ZIP to a pipe, stored, a descriptor in the data",
-       hiding("zip -q -0 - detail.json | cat > p.zip"), "holds a descriptor that ends it"},
+      {"Info-ZIP to a pipe, stored, a descriptor in the data", test::WithADescriptorInItsData(),
+       "holds a descriptor that ends it"},
       {"7-Zip, Deflate64", by("7z a -tzip -mm=Deflate64 p.zip *"),
        "compressed with Deflate64, which is not supported"},
       {"7-Zip, BZip2, traditional", by("7z a -tzip -mm=BZip2 -psesame -mem=ZipCrypto p.zip *"),

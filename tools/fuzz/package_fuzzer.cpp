@@ -1,5 +1,6 @@
 // A picture's archive. Hardly any change to an archive's bytes gets past its checksums, so an input
-// that does not begin as one is taken for the names of entries, one a line, and packed soundly.
+// that neither begins as one nor holds an end record's signature is taken for the names of
+// entries, one a line, and packed soundly.
 
 #include <algorithm>
 #include <map>
@@ -51,9 +52,20 @@ Listed ListedBy(const platform::zip::Layout& layout) {
   for (const platform::zip::Entry& entry : layout.entries) {
     const std::string_view name = entry.name;
     Check(name.find('\0') == std::string_view::npos && name.find('\\') == std::string_view::npos);
-    // A folder is named so; one that only its attributes make a folder is refused.
+    // No name that a reader rewrites, strips or converts, and nothing that a reader makes other
+    // than a file or a folder, or skips.
+    Check(std::ranges::none_of(name, [](char c) {
+      return static_cast<unsigned char>(c) < 0x20 || c == 0x7f ||
+             std::string_view("<>:\"|?*").find(c) != std::string_view::npos;
+    }));
+    Check(!entry.namedByCodePage());
+    const platform::zip::Kind kind = entry.kind();
+    Check(kind == platform::zip::Kind::File || kind == platform::zip::Kind::Folder);
+    // A folder is named so; one that only its attributes make a folder is refused. It holds
+    // nothing.
     const bool folder = name.ends_with('/');
-    Check(folder || entry.kind() != platform::zip::Kind::Folder);
+    Check(folder || kind != platform::zip::Kind::Folder);
+    Check(!folder || (entry.size == 0 && entry.checksum == 0));
     platform::Path path;
     for (const std::string_view part : Split(name, '/')) {
       if (!part.empty() && part != ".") path /= part;
@@ -120,12 +132,23 @@ std::vector<Bytes> Seeds() {
           test::ZipMadeBy("python3 -m zipfile -c q.zip * && cat q.zip q.zip > p.zip", files),
           test::ZipMadeBy("bsdtar -cf q.zip --format zip * && { printf stub; cat q.zip; } > p.zip "
                           "&& zip -q -A p.zip",
-                          files)};
+                          files),
+          // Shapes that other writers give: padded to bsdtar's block, 64-bit fields in the local
+          // header alone, zeros after the extra fields. And one that a reader that streams reads
+          // otherwise: a stored entry whose data holds a descriptor that fits it, and a stub that
+          // is a tar.
+          test::ZipMadeBy("bsdtar -b 1 -cf - --format zip * | cat > p.zip", files),
+          test::ZipMadeBy("cat detail.json | 7z a -tzip -sidetail.json p.zip", files),
+          test::ZipMadeBy("zip -q -0 q.zip * && zipalign -f 16 q.zip p.zip", files),
+          test::WithADescriptorInItsData(),
+          test::ZipMadeBy("zip -q q.zip * && tar cf s detail.json && cat s q.zip > p.zip", files)};
 }
 
 void Read(ByteView input) {
   const std::string_view text = AsText(input);
-  const Bytes archive = text.starts_with("PK") ? BytesOf(text) : Pack(text);
+  // Behind a stub, an archive begins otherwise, but holds an end record's signature.
+  const bool archived = text.starts_with("PK") || text.find("PK\x05\x06") != std::string_view::npos;
+  const Bytes archive = archived ? BytesOf(text) : Pack(text);
 
   const test::TempFolder cache;
   const platform::Path folder = cache / "p1";

@@ -26,11 +26,14 @@ inline constexpr std::size_t kMaxUnpackedBytes = std::size_t{256} << 20;
 /// describes, or an entry that unpacks to more or fewer bytes than it claims. So also for an entry
 /// that is a link, and for a name that would leave the folder, that is in the archive twice, that
 /// lies at or under one of `kept`, that is named as one of the game's drafts, or that readers may
-/// take in more than one way: with a NUL or a backslash, in bytes that are not UTF-8, or a folder
-/// by its attributes alone (without a "/" at its end). Such names are refused, never kept as one
-/// name. Throws `FileError` if the disk refuses. In either case, and for any other exception, the
-/// folder is as it was. A kill at any moment leaves the folder wholly old or wholly new once the
-/// next `SweepDrafts` has removed the draft, or finished what `FolderUpdate` left (see there).
+/// take in more than one way: with a NUL, a backslash, a control character, a drive letter or a
+/// character that Windows keeps from names, in bytes that are not UTF-8 or that a reader converts
+/// from a code page, or a folder by its attributes alone (without a "/" at its end). Such names
+/// are refused, never kept as one name. So is an entry that a reader makes a device or a socket,
+/// or skips as a disk's label. Throws `FileError` if the disk refuses. In either case, and for any
+/// other exception, the folder is as it was. A kill at any moment leaves the folder wholly old or
+/// wholly new once the next `SweepDrafts` has removed the draft, or finished what `FolderUpdate`
+/// left (see there).
 void ExtractZip(ByteView archive, const Path& folder, const std::string& password,
                 std::span<const Path> files = {}, std::span<const Path> kept = {},
                 std::size_t maxUnpackedBytes = kMaxUnpackedBytes);

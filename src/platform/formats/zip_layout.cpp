@@ -233,9 +233,11 @@ struct Header {
 /// field are padding, as aligning writers leave them: they would read as empty fields of id 0.
 template <class Visit>
 void ForEachExtra(const LittleEndian& bytes, std::uint64_t at, std::uint64_t end, Visit visit) {
-  while (at + 4 <= end) {
-    const ByteView rest = bytes.Bytes(at, end - at);
-    if (std::ranges::all_of(rest, [](std::uint8_t byte) { return byte == 0; })) return;
+  const ByteView fields = bytes.Bytes(at, end - at);
+  const auto lastByte =
+      std::ranges::find_if(fields.rbegin(), fields.rend(), [](std::uint8_t b) { return b != 0; });
+  const std::uint64_t padding = end - (lastByte - fields.rbegin());
+  while (at + 4 <= end && at < padding) {
     const std::uint16_t id = bytes.Read16(at);
     const std::uint64_t data = at + 4;
     const std::uint64_t next = data + bytes.Read16(at + 2);

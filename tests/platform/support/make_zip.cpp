@@ -61,6 +61,17 @@ Bytes ZipMadeBy(const std::string& command, const std::vector<ZipEntry>& files) 
   return platform::ReadExistingFile(temp / "p.zip");
 }
 
+Bytes WithADescriptorInItsData() {
+  return ZipMadeBy("python3 hide.py && zip -q -0 - detail.json | cat > p.zip", {{"hide.py", R"(
+import struct, zlib
+before = b'{"size":"9"}'
+inner = b"hidden"
+header = struct.pack("<IHHHHHIIIHH", 0x04034B50, 10, 0, 0, 0, 0, zlib.crc32(inner), 6, 6, 5, 0)
+descriptor = struct.pack("<IIII", 0x08074B50, zlib.crc32(before), len(before), len(before))
+open("detail.json", "wb").write(before + descriptor + header + b"image" + inner)
+)"}});
+}
+
 const char* NameOf(Reader reader) {
   switch (reader) {
     case Reader::UnZip:

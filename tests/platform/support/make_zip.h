@@ -29,6 +29,11 @@ Bytes MakeZip(const std::vector<ZipEntry>& entries, zip_uint16_t encryption = ZI
 /// the common zip tools would. Throws if the command fails.
 Bytes ZipMadeBy(const std::string& command, const std::vector<ZipEntry>& files);
 
+/// What Info-ZIP writes to a pipe, storing "detail.json" with its sizes after its data, where its
+/// data holds a descriptor that fits the bytes before it and then a local header of "image": a
+/// reader that streams takes two files from it.
+Bytes WithADescriptorInItsData();
+
 /// The readers whose files an archive that the game opens must match.
 enum class Reader { UnZip, SevenZip, Python };
 inline constexpr Reader kReaders[] = {Reader::UnZip, Reader::SevenZip, Reader::Python};
