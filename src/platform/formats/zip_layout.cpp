@@ -72,8 +72,9 @@ constexpr int kCodePageSystems[] = {0, 6, 10, 14};  // FAT, HPFS, NTFS, VFAT.
 constexpr std::uint32_t kDosLabel = 0x08;
 constexpr std::uint32_t kDosFolder = 0x10;
 
-/// The checksum of zip archives, for the few places where a reader would compare one.
-std::uint32_t Crc32(ByteView bytes) {
+/// The checksum of zip archives, for the few places where a reader would compare one: of the bytes
+/// after those of which `Crc32` gave `before`.
+std::uint32_t Crc32(ByteView bytes, std::uint32_t before = 0) {
   static const auto table = [] {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t i = 0; i < table.size(); ++i) {
@@ -83,7 +84,7 @@ std::uint32_t Crc32(ByteView bytes) {
     }
     return table;
   }();
-  std::uint32_t crc = 0xffffffff;
+  std::uint32_t crc = ~before;
   for (const std::uint8_t byte : bytes) crc = table[(crc ^ byte) & 0xff] ^ crc >> 8;
   return ~crc;
 }
@@ -491,14 +492,21 @@ void RequireNoDescriptorInData(const LittleEndian& bytes, const Entry& entry) {
   if (!entry.sizesAfterData() || compression != kStored) return;
   const bool encrypted = entry.flags & kEncrypted;
   const ByteView data = bytes.Bytes(entry.data, entry.packedSize);
+  // The checksum of the data up to `summed`, which only grows, so that no byte is summed twice.
+  std::uint32_t crc = 0;
+  std::size_t summed = 0;
   for (std::size_t at = 0; at + 4 <= data.size(); ++at) {
     if (data[at] != 'P' || bytes.Read32(entry.data + at) != kDescriptorSignature) continue;
     for (const int sizeBytes : {4, 8}) {
       const std::uint64_t fields = entry.data + at + 4;
-      if (!bytes.Has(fields, 4 + 2 * sizeBytes)) continue;
-      const bool fits = bytes.Read(fields + 4, sizeBytes) == at &&
-                        (encrypted || (bytes.Read(fields + 4 + sizeBytes, sizeBytes) == at &&
-                                       bytes.Read32(fields) == Crc32(data.first(at))));
+      if (!bytes.Has(fields, 4 + 2 * sizeBytes) || bytes.Read(fields + 4, sizeBytes) != at)
+        continue;
+      bool fits = encrypted;
+      if (!fits && bytes.Read(fields + 4 + sizeBytes, sizeBytes) == at) {
+        crc = Crc32(data.subspan(summed, at - summed), crc);
+        summed = at;
+        fits = bytes.Read32(fields) == crc;
+      }
       if (fits) Fail("an entry's data holds a descriptor that ends it for a reader that streams");
     }
   }
@@ -511,15 +519,10 @@ void RequireNoOtherArchive(ByteView stub) {
   if (stub.empty()) return;
   const std::string_view text(reinterpret_cast<const char*>(stub.data()), stub.size());
   // gzip, compress, bzip2, xz, lzip, lzop, Zstandard, LZ4, and tar's mark behind its first name.
-  constexpr std::string_view kCompressed[] = {"\x1f\x8b",
-                                              "\x1f\x9d",
-                                              "BZh",
-                                              "\xfd"
-                                              "7zXZ",
-                                              "LZIP",
-                                              "\x89LZO",
-                                              "\x28\xb5\x2f\xfd",
-                                              "\x04\x22\x4d\x18"};
+  constexpr std::string_view kCompressed[] = {
+      "\x1f\x8b",         "\x1f\x9d",         "BZh", "\xfd\x37zXZ", "LZIP", "\x89LZO",
+      "\x28\xb5\x2f\xfd", "\x04\x22\x4d\x18",
+  };
   constexpr std::size_t kTarMark = 257;
   if (std::ranges::any_of(kCompressed,
                           [&](std::string_view magic) { return text.starts_with(magic); }) ||
@@ -533,13 +536,17 @@ void RequireNoOtherArchive(ByteView stub) {
   if (!reader) throw std::bad_alloc();
   archive* const a = reader.get();
   archive_entry* header = nullptr;
-  const bool read = archive_read_support_format_all(a) == ARCHIVE_OK &&
-                    archive_read_support_format_raw(a) == ARCHIVE_OK &&
-                    archive_read_open_memory(a, stub.data(), stub.size()) == ARCHIVE_OK &&
-                    archive_read_next_header(a, &header) >= ARCHIVE_WARN;
-  if (read && archive_format(a) != ARCHIVE_FORMAT_RAW) {
+  // A kind that this build of libarchive lacks a library for is a warning, which changes nothing.
+  // Some kind took the stub for its own where it cannot be read as plain bytes.
+  archive_read_support_format_all(a);
+  archive_read_support_format_raw(a);
+  const bool plain = archive_read_open_memory(a, stub.data(), stub.size()) >= ARCHIVE_WARN &&
+                     archive_read_next_header(a, &header) >= ARCHIVE_WARN &&
+                     archive_format(a) == ARCHIVE_FORMAT_RAW;
+  if (!plain) {
+    const char* kind = archive_format_name(a);
     Fail(fmt::format("what comes before it is an archive of another kind ({})",
-                     archive_format_name(a)));
+                     kind ? kind : "unknown"));
   }
 }
 
