@@ -424,6 +424,11 @@ TEST(Zip, ABadArchiveLeavesTheFolderAsItWas) {
       {ByHand("entry('image', b'x', flags=8, crc=0x08074B50, descriptor=struct.pack('<III', "
               "0x08074B50, 1, 1))"),
        "descriptor can be read in two ways"},
+      // The second of two, after one whose checksum does not fit.
+      {ByHand("entry('image', (lambda a: a + struct.pack('<IIII', 0x08074B50, zlib.crc32(a), "
+              "len(a), len(a)) + b'tail')(b'ab' + struct.pack('<IIII', 0x08074B50, 1, 2, 2)), "
+              "flags=8)"),
+       "holds a descriptor that ends it"},
       // A folder with data, and data that patches other data.
       {ByHand("entry('sub/', b'data', size=0, crc=0)"), "a folder holds data"},
       {ByHand("entry('image', b'x', flags=0x20)"), "a patch to other data"},
@@ -640,8 +645,12 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
       {"Python, a Unicode Path field of another version",
        WrittenByPython("VERSION, OF = 2, b'notes.txt'\n"s + kRenamedByAField), nullptr,
        test::kZipPassword, false},
-      // Stored from a pipe: another archive from a pipe, whose descriptors fit only its own
-      // entries.
+      // Stored with the sizes after the data, which holds a descriptor that fits no bytes before
+      // it, and another archive from a pipe, whose descriptors fit only its own entries.
+      {"a descriptor's signature in stored data",
+       ByHand("entry('image', b'ab' + struct.pack('<IIII', 0x08074B50, 1, 2, 2) + b'tail', "
+              "flags=8)"),
+       nullptr, test::kZipPassword, false},
       {"Info-ZIP to a pipe, stored, a zip from a pipe in it",
        by("zip -q - detail.json | cat > q.zip && zip -q -0 - q.zip noise | cat > p.zip"), nullptr,
        test::kZipPassword, false},
@@ -677,6 +686,8 @@ TEST(Zip, OpensWhatTheCommonToolsWriteAndRefusesItDamagedOrWithAnotherPassword) 
        "what follows its end holds a zip signature"},
       // A stub that bsdtar or 7-Zip unpacks in the place of the archive.
       {"behind a tar", behind("tar cf s detail.json"), kOfAnotherKind},
+      {"behind a tar, not adjusted",
+       by("zip -q -r q.zip * && tar cf s detail.json && cat s q.zip > p.zip"), kOfAnotherKind},
       {"behind a tar.gz", behind("tar czf s detail.json"), kOfAnotherKind},
       {"behind bzip2", behind("bzip2 -c detail.json > s"), kOfAnotherKind},
       {"behind xz", behind("xz -c detail.json > s"), kOfAnotherKind},
