@@ -28,9 +28,15 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"start", FirstStart}, {"start", WarmStart},     {"start", WarmStartBesideAnotherProgram},
-    {"library", Library},  {"opening", Opening},     {"colouring", Colouring},
-    {"memory", Memory},    {"unpacking", Unpacking}, {"preferences", PreferenceCommits},
+    {"start", FirstStart},
+    {"start", WarmStart},
+    {"start", WarmStartBesideAnotherProgram},
+    {"library", Library},
+    {"opening", Opening},
+    {"colouring", Colouring},
+    {"memory", Memory},
+    {"unpacking", Unpacking},
+    {"preferences", PreferenceCommits},
     {"preferences", PaintingBesideAWriter},
 };
 

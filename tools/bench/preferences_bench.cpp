@@ -67,8 +67,8 @@ void PrintPainting(const std::string& beside, BenchGame& bench) {
   playtest::Colourist(bench.driver()).Paint(kStrokes);
   const playtest::FrameStats real = playtest::FrameStats::Of(bench.driver().TakeFrameCosts());
   Print({"Painting " + beside + ": frame, 99th percentile", real.cpuMsP99, " ms", std::nullopt,
-         fmt::format("longest {:.2f} ms; median {:.3f} ms; {} frames", real.cpuMsMax,
-                     real.cpuMsP50, real.frames)});
+         fmt::format("longest {:.2f} ms; median {:.3f} ms; {} frames", real.cpuMsMax, real.cpuMsP50,
+                     real.frames)});
 }
 
 }  // namespace
