@@ -119,7 +119,7 @@ class Preferences {
   bool AwaitStored(std::chrono::milliseconds limit) const;
 
   /// How often a call on a thread other than the store's own has waited for another program's
-  /// lock: never, by design. For tests and tools.
+  /// lock: never, by design, but for the last try as the store ends. For tests and tools.
   long LockWaitsOffItsThread() const { return _waitsElsewhere; }
 
  private:
