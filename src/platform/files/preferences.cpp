@@ -686,8 +686,11 @@ void Preferences::Retry() {
 
 void Preferences::Step(std::unique_lock<std::mutex>& lock) {
   // No other thread writes while this one holds it, and none waits for it: they leave their
-  // changes to this thread.
+  // changes to this thread. It is taken before the mutex, as it always is where both are held and
+  // one of them is waited for.
+  lock.unlock();
   const std::lock_guard inUse(_using);
+  lock.lock();
   if (_database && _database->alone()) {
     // Shares the store again as soon as the shared-memory file can be made, which needs a
     // connection of its own: this one can never change its mode, and holds the file.
