@@ -999,6 +999,11 @@ const CountCase kCounts[] = {
      "0.75"},
     {"taken from, as a bucket that reports what it held", "0.5",
      [](Preferences& store) { store.AddFloat("count", -0.5f); }, "0.0"},
+    {"a count of a day, added to twice on a day that the store does not hold", "50",
+     [](Preferences& store) {
+       for (int i = 0; i < 2; ++i) store.AddIntOfDay("count", 1, "day", "2024:03:07");
+     },
+     "2"},
 };
 
 TEST(Preferences, ACountGrowsByWhatTheRunAddedWhetherTheStoreOpensAtOnceOrLate) {

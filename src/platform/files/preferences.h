@@ -35,17 +35,17 @@ struct PreferenceTiming {
   std::chrono::milliseconds retryInterval{1000};
 };
 
-/// Small values by key. Reads come from memory; a write is on disk when it returns, unless another
-/// program holds the store or the disk is full, so there is nothing to save and a kill loses
-/// nothing. A key holds one value of one type: asked for as another type, it gives the fallback.
-/// Any thread.
+/// Small values by key. Reads come from memory; a write is on disk when it returns, so there is
+/// nothing to save and a kill loses nothing, unless another program holds the store or the disk is
+/// full: then it waits in memory, as below. A key holds one value of one type: asked for as another
+/// type, it gives the fallback. Any thread.
 ///
 /// The store is one SQLite file with its write-ahead log, opened with SQLite's usual locks and the
 /// shared-memory file beside the log, so that another program (a database browser) can read it,
 /// and even write to it, while the game plays: a connection that is idle or reads never stops the
 /// game's writes. Where the shared-memory file cannot be made, or made but not given its size (a
 /// full disk), the connection locks the file for itself and keeps the log's index in its own
-/// memory; it shares the store again as soon as that file can be made. A store that another
+/// memory; it shares the store again as soon as that file can be sized. A store that another
 /// program has put in rollback mode is put back in write-ahead-log mode as soon as no other
 /// program reads it. The data folder's lock already keeps a second game away.
 ///
