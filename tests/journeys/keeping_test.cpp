@@ -127,6 +127,8 @@ TEST_F(KeepingWork, OnADiskThatTakesNoWriteTheGameStillPlaysAndLosesNothingSaved
     {
       const auto fullDisk = playtest::FullDisk(options.dataDir);
       LaunchToLibrary(kWithoutAds);
+      EXPECT_FALSE(log.Contains("Waiting for the preferences")) << "No other program holds them";
+      EXPECT_TRUE(platform::Prefs().IsRead());
       today = platform::Prefs().GetString(kLastLogin);
       EXPECT_NE(today, firstDay);
       EXPECT_TRUE(Shows("Picture-" + kStarter));

@@ -4,10 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/settings/function_switch.h"
+#include "browse/library/library_view.h"
+#include "browse/library/library_view_model.h"
 #include "content/player/item_storage.h"
+#include "economy/guides/engagement.h"
 #include "engine/scene/stage.h"
 #include "frame/events/events.h"
 #include "frame/framework.h"
+#include "sample/sample_server.h"
 #include "tests/journeys/support/journey.h"
 #include "tests/platform/support/sqlite_reader.h"
 
@@ -156,11 +160,18 @@ class SharingTheStore : public Journey {
     return value;
   }
 
-  /// The game's today as the count of today's pictures stores its date.
-  std::string Today() const {
-    const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(clock.LocalNow()));
+  /// The game's today, or a day before it, as the count of today's pictures stores its date.
+  std::string Today(int daysBefore = 0) const {
+    const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(clock.LocalNow()) -
+                                          std::chrono::days(daysBefore));
     return fmt::format("{:04}:{:02}:{:02}", static_cast<int>(day.year()),
                        static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+  }
+
+  static std::string CategoryShown() {
+    const auto* library = Stage::Get().root().GetAllInChildren<browse::LibraryView>().at(0);
+    const auto& categories = Framework::Model<browse::LibraryViewModel>().categoryList;
+    return categories[library->currentCategoryIndex()].name;
   }
 
   static int Items(ItemType type) {
@@ -231,6 +242,7 @@ TEST_F(SharingTheStore, AStoreHeldPastTheWaitIsReadOnceItIsLetGoAndWhatThePlayer
   EXPECT_TRUE(log.Contains("This run plays as one that has played before"));
   EXPECT_FALSE(platform::Prefs().IsRead());
   EXPECT_EQ(Items(ItemType::AutoFind), 0) << "What it can read, and no beginner's items on top";
+  EXPECT_EQ(CategoryShown(), "New") << "No newcomer's";
 
   // Played before the store can be read: a picture started, and half a minute.
   PlayUntil<PicturePrepareFinished>("tap " + FirstPicture());
@@ -242,6 +254,7 @@ TEST_F(SharingTheStore, AStoreHeldPastTheWaitIsReadOnceItIsLetGoAndWhatThePlayer
   EXPECT_EQ(game().Fired<DailyStartup>().size(), 1U) << "The day's first start, once it is read";
   EXPECT_EQ(LastProperty("firebase", "first_open_time"), R"("01/01/2020")");
   EXPECT_EQ(Items(ItemType::AutoFind), 10) << "The counts that the player sees follow the store";
+  EXPECT_EQ(CategoryShown(), "New");
   EXPECT_EQ(Items(ItemType::AutoFill), 10);
   Play("tap Hint\nuntil UseAutoFind\nwait 2");
   EXPECT_EQ(Items(ItemType::AutoFind), 9);
@@ -275,27 +288,123 @@ TEST_F(SharingTheStore, NoFirstRunMilestoneGoesOutBetweenTheReadAndItsNewsOnTheM
   ExpectNoFirstRunReports();
 }
 
-TEST_F(SharingTheStore, APictureFinishedBeforeTheStoreIsReadAddsToTodaysCount) {
-  Seed();
-  {
-    platform::Preferences seed(store());
-    seed.SetString("user_last_play_date", Today());
-    seed.SetInt("user_PaintToday_Count", 2);
+TEST_F(SharingTheStore, APictureFinishedBeforeTheStoreIsReadCountsUnderTodayWithTodaysOthers) {
+  struct Row {
+    const char* what;
+    int storedDaysBefore;
+    int storedCount;
+    /// Today's count once the store is read, and stored after the run.
+    int today;
+  };
+  for (const Row& row : {Row{"stored today", 0, 2, 3}, Row{"stored on a day before", 1, 5, 1}}) {
+    SCOPED_TRACE(row.what);
+    Quit();
+    std::filesystem::remove_all(options.dataDir);
+    Seed();
+    {
+      platform::Preferences seed(store());
+      seed.SetString("user_last_play_date", Today(row.storedDaysBefore));
+      seed.SetInt("user_PaintToday_Count", row.storedCount);
+    }
+    SqliteHolder other(store(), kHolders[2].takes);
+    options.preferenceWait = std::chrono::milliseconds(200);
+    LaunchToLibrary(kWithoutAds);
+    PlayUntil<PicturePrepareFinished>("tap " + FirstPicture());
+    Play("paint all\nuntil PictureFinished\nwait 3");
+    EXPECT_FALSE(platform::Prefs().IsRead());
+    other.LetGo();
+    RunUntil([&] { return !game().Fired<PreferencesRead>().empty(); });
+    Play("wait 0.5");
+    // The next finish of the day adds to this, as it reads it.
+    EXPECT_EQ(economy::Engagement::user_PaintToday_Count(), row.today);
+    Quit();
+
+    const StoredPreferences after = ReadBySqlite(store()).value();
+    EXPECT_EQ(after.at("user_PaintToday_Count"), std::to_string(row.today));
+    EXPECT_EQ(after.at("user_last_play_date"), Today());
   }
+}
+
+TEST_F(SharingTheStore, AStoreReadWhileTheStartLoadsStartsTheDayOnceAndTheLibraryFollowsIt) {
+  Seed();
   SqliteHolder other(store(), kHolders[2].takes);
   options.preferenceWait = std::chrono::milliseconds(200);
-  LaunchToLibrary(kWithoutAds);
-  PlayUntil<PicturePrepareFinished>("tap " + FirstPicture());
-  Play("paint all\nuntil PictureFinished\nwait 3");
-  EXPECT_FALSE(platform::Prefs().IsRead());
+  Launch(kWithoutAds);
+  // The start waits for its launch data, past the wait for the store.
+  game().localServer()->Intercept([](const sample::Request& request, sample::Answer& answer) {
+    answer.stall = request.path.starts_with("/client/init_data");
+  });
+  RunUntil([&] { return log.Contains("This run plays as one that has played before"); });
   other.LetGo();
   RunUntil([&] { return !game().Fired<PreferencesRead>().empty(); });
-  Play("wait 0.5");
-  Quit();
+  EXPECT_THAT(game().Fired<State_OpenedGame>(), IsEmpty()) << "Still loading";
+  game().localServer()->Intercept({});
+  game().Until(EventTypes::Status_LaunchToHomeMenu);
+  Play("wait 1");
 
-  const StoredPreferences after = ReadBySqlite(store()).value();
-  EXPECT_EQ(after.at("user_PaintToday_Count"), "3") << "Today's two, and the one of this run";
-  EXPECT_EQ(after.at("user_last_play_date"), Today());
+  EXPECT_EQ(game().Fired<DailyStartup>().size(), 1U);
+  EXPECT_EQ(game().Fired<ConsecutiveStartupInterrupted>().size(), 1U) << "Last in 2020";
+  EXPECT_EQ(platform::Prefs().GetString("LAST_LOGIN_DATE"),
+            platform::Prefs().GetString("LOG_SERVICE_DAY_LAST"));
+  EXPECT_NE(platform::Prefs().GetString("LAST_LOGIN_DATE"), "01/01/2020");
+  EXPECT_EQ(CategoryShown(), "New") << "Installed in 2020";
+}
+
+TEST_F(SharingTheStore, PaintingBesideAHeldWriteLockTakesTheFramesItTakesAloneAndLandsInOrder) {
+  Seed();
+  LaunchToLibrary(kWithoutAds);
+  PlayUntil<PicturePrepareFinished>("tap " + FirstPicture());
+  const auto paint = [&] {
+    const std::size_t fills = game().Fired<Status_FilledArea>().size();
+    driver().TakeFrameCosts();
+    Play("paint 8");
+    return std::pair(driver().TakeFrameCosts().size(),
+                     game().Fired<Status_FilledArea>().size() - fills);
+  };
+  const auto alone = paint();
+  const int piecesBefore = platform::Prefs().GetInt("user_PieceSum_Count");
+
+  // A database browser whose edits are not yet written.
+  SqliteHolder other(store(),
+                     "BEGIN IMMEDIATE; UPDATE preferences SET value = value + 5 WHERE"
+                     " key = 'LOG_SERVICE_GAME_START_COUNTER'");
+  EXPECT_EQ(paint(), alone) << "Frames and strokes";
+  EXPECT_EQ(platform::Prefs().LockWaitsOffItsThread(), 0) << "The game's thread never waited";
+  EXPECT_EQ(platform::Prefs().GetInt("user_PieceSum_Count"), piecesBefore + 8);
+  EXPECT_FALSE(platform::Prefs().AwaitStored(std::chrono::milliseconds(0)));
+  other.Run("COMMIT");
+  other.LetGo();
+  ASSERT_TRUE(platform::Prefs().AwaitStored(std::chrono::minutes(1)));
+  const StoredPreferences stored = ReadBySqlite(store()).value();
+  EXPECT_EQ(stored.at("user_PieceSum_Count"), std::to_string(piecesBefore + 8));
+  EXPECT_EQ(stored.at("LOG_SERVICE_GAME_START_COUNTER"), "56") << "Its own, and the run's";
+}
+
+TEST_F(SharingTheStore, ANewcomersStoreReadLateTurnsTheLibraryToTheirPicturesUnlessTheyMoved) {
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "moved" : "as it opened");
+    Quit();
+    std::filesystem::remove_all(options.dataDir);
+    Seed();
+    {
+      const std::chrono::year_month_day day(
+          std::chrono::floor<std::chrono::days>(clock.LocalNow()) - std::chrono::days(2));
+      platform::Preferences(store()).SetString(
+          "LOG_SERVICE_DAY_ONE",
+          fmt::format("{:02}/{:02}/{:04}", static_cast<unsigned>(day.month()),
+                      static_cast<unsigned>(day.day()), static_cast<int>(day.year())));
+    }
+    SqliteHolder other(store(), kHolders[2].takes);
+    options.preferenceWait = std::chrono::milliseconds(200);
+    LaunchToLibrary(kWithoutAds);
+    EXPECT_EQ(CategoryShown(), "New");
+    if (moved) Play("drag 600 900 100 900 0.3\nwait 1");
+    const std::string chosen = CategoryShown();
+    other.LetGo();
+    RunUntil([&] { return !game().Fired<PreferencesRead>().empty(); });
+    Play("wait 0.5");
+    EXPECT_EQ(CategoryShown(), moved ? chosen : "For You");
+  }
 }
 
 }  // namespace

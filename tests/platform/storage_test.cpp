@@ -650,6 +650,9 @@ struct StoreState {
   bool logHoldsMore;
   /// SQLite finds it damaged, reading it or writing to it, and a new store is begun.
   bool setAside;
+  /// The full disk still gives a new file its name, and this many pages to the shared memory.
+  bool namesFiles = false;
+  int pagesFree = 0;
 };
 
 void Begin(const Path& file) {
@@ -696,6 +699,10 @@ const StoreState kStoreStates[] = {
        std::filesystem::remove(file.string() + "-shm");
      },
      true, false},
+    // After a clean quit, SQLite makes an empty log and a shared-memory file of 3 bytes, or of a
+    // page, which it then cannot size.
+    {"closed, on a disk that names files but has no page free", Begin, false, false, true, 0},
+    {"closed, on a disk that names files and has one page free", Begin, false, false, true, 1},
     {"rubbish", [](const Path& file) { WriteFileAtomically(file, std::string(5000, 'x')); }, false,
      true},
     {"damaged where only a write looks",
@@ -734,7 +741,7 @@ bool OthersComeToRead(const Path& file) {
 }
 
 TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUntilAWriteSucceeds) {
-  for (const auto& [state, make, logHoldsMore, setAside] : kStoreStates) {
+  for (const auto& [state, make, logHoldsMore, setAside, namesFiles, pagesFree] : kStoreStates) {
     SCOPED_TRACE(state);
     const TempFolder temp;
     const test::LogCapture log;
@@ -747,8 +754,14 @@ TEST(Preferences, OnADiskThatTakesNoWriteTheyAreReadAsSqliteReadsThemAndKeptUnti
 
     std::optional<Preferences> store;
     {
-      const WriteInterceptor fullDisk(RefuseEveryWrite);
+      std::atomic<int> pagesLeft = pagesFree;
+      const WriteInterceptor fullDisk([&](const Path& path) {
+        if (namesFiles && is_directory(path)) return;
+        if (path.native().ends_with("-shm") && pagesLeft-- > 0) return;
+        RefuseEveryWrite(path);
+      });
       store.emplace(file, kQuickly);
+      EXPECT_TRUE(store->IsRead()) << "At once";
       EXPECT_EQ(Seen(*store, held), held);
       store->SetInt("count", store->GetInt("count") + 1);
       store->SetString("text", std::string(5000, 'n'));
@@ -808,6 +821,22 @@ TEST(Preferences, WhatStillWaitsAtQuitIsTriedOnceMoreAndWhatIsLostIsNamedWithout
   }
 }
 
+/// The journal mode that another program finds the store in.
+std::string JournalMode(const Path& file) {
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection(raw, sqlite3_close);
+  std::string mode;
+  sqlite3_exec(
+      raw, "PRAGMA journal_mode",
+      [](void* found, int, char** values, char**) {
+        *static_cast<std::string*>(found) = values[0] ? values[0] : "";
+        return 0;
+      },
+      &mode, nullptr);
+  return mode;
+}
+
 /// Another program on the store as the game starts.
 struct Holder {
   const char* name;
@@ -840,6 +869,9 @@ const Holder kHolders[] = {
     {"a program that locks the file for itself for the whole run",
      "PRAGMA locking_mode = EXCLUSIVE; SELECT count(*) FROM preferences", nullptr, 0, false, false,
      false},
+    {"a reader in a transaction on a store that it set to rollback mode",
+     "PRAGMA journal_mode = DELETE; BEGIN; SELECT count(*) FROM preferences", "COMMIT", 0, true,
+     false, true},
 };
 
 TEST(Preferences, BesideAnotherProgramTheyAreReadAndWrittenAsSqliteAllowsAndNoCountGoesBack) {
@@ -883,6 +915,7 @@ TEST(Preferences, BesideAnotherProgramTheyAreReadAndWrittenAsSqliteAllowsAndNoCo
         ASSERT_TRUE(store->AwaitStored(kPatience));
         EXPECT_EQ(ReadBySqlite(file), expected);
         EXPECT_EQ(Seen(*store, held), expected) << "What the run reads follows the store";
+        EXPECT_EQ(JournalMode(file), "wal") << "Back in write-ahead-log mode";
         EXPECT_EQ(device.facts().deviceId, "stored device") << "The stored identity is used";
       } else {
         store.reset();
@@ -893,6 +926,7 @@ TEST(Preferences, BesideAnotherProgramTheyAreReadAndWrittenAsSqliteAllowsAndNoCo
         store.emplace(file);
       }
       EXPECT_EQ(ReadBySqlite(file), expected);
+      EXPECT_EQ(store->LockWaitsOffItsThread(), 0) << "Only the store's thread waits for a lock";
       // A change on top.
       store->AddInt("count", 1);
       store.reset();
@@ -965,6 +999,11 @@ const CountCase kCounts[] = {
      "0.75"},
     {"taken from, as a bucket that reports what it held", "0.5",
      [](Preferences& store) { store.AddFloat("count", -0.5f); }, "0.0"},
+    {"a count of a day, added to twice on a day that the store does not hold", "50",
+     [](Preferences& store) {
+       for (int i = 0; i < 2; ++i) store.AddIntOfDay("count", 1, "day", "2024:03:07");
+     },
+     "2"},
 };
 
 TEST(Preferences, ACountGrowsByWhatTheRunAddedWhetherTheStoreOpensAtOnceOrLate) {

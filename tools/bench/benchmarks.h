@@ -23,5 +23,6 @@ void Colouring(const Launch& launch);
 void Memory(const Launch& launch);
 void Unpacking(const Launch& launch);
 void PreferenceCommits(const Launch& launch);
+void PaintingBesideAWriter(const Launch& launch);
 
 }  // namespace tessaly::bench

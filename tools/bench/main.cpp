@@ -28,9 +28,16 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"start", FirstStart}, {"start", WarmStart},     {"start", WarmStartBesideAnotherProgram},
-    {"library", Library},  {"opening", Opening},     {"colouring", Colouring},
-    {"memory", Memory},    {"unpacking", Unpacking}, {"preferences", PreferenceCommits},
+    {"start", FirstStart},
+    {"start", WarmStart},
+    {"start", WarmStartBesideAnotherProgram},
+    {"library", Library},
+    {"opening", Opening},
+    {"colouring", Colouring},
+    {"memory", Memory},
+    {"unpacking", Unpacking},
+    {"preferences", PreferenceCommits},
+    {"preferences", PaintingBesideAWriter},
 };
 
 /// Followed by the benchmark's index and its `Launch`.

@@ -7,8 +7,12 @@
 #include <sqlite3.h>
 
 #include "platform/files/preferences.h"
+#include "sample/sample_server.h"
+#include "tools/bench/bench_game.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/bench/figure.h"
+#include "tools/playtest/colourist.h"
+#include "tools/playtest/frame_stats.h"
 
 namespace tessaly::bench {
 namespace {
@@ -16,6 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCommits = 2000;
+/// Regions filled, one a frame, each of which adds to the stored counts.
+constexpr int kStrokes = 300;
 /// Keys that the store holds beside the one that changes, about as many as a player's.
 constexpr int kOtherKeys = 100;
 
@@ -55,7 +61,36 @@ void PrintCommits(const std::string& what, const std::vector<double>& times) {
          fmt::format("99th percentile {:.3f} ms; {} commits", Percentile(times, 0.99), kCommits)});
 }
 
+/// Fills regions of the large picture, one a frame, and prints the main thread's frames.
+void PrintPainting(const std::string& beside, BenchGame& bench) {
+  bench.driver().TakeFrameCosts();
+  playtest::Colourist(bench.driver()).Paint(kStrokes);
+  const playtest::FrameStats real = playtest::FrameStats::Of(bench.driver().TakeFrameCosts());
+  Print({"Painting " + beside + ": frame, 99th percentile", real.cpuMsP99, " ms", std::nullopt,
+         fmt::format("longest {:.2f} ms; median {:.3f} ms; {} frames", real.cpuMsMax, real.cpuMsP50,
+                     real.frames)});
+}
+
 }  // namespace
+
+void PaintingBesideAWriter(const Launch& launch) {
+  BenchGame bench(launch.dataDir);
+  bench.RunToLibrary();
+  bench.OpenPicture(sample::MosaicPictureId(5200));
+  bench.driver().RunSeconds(2);
+  PrintPainting("alone", bench);
+
+  // A database browser with edits that are not yet written holds the write lock.
+  sqlite3* other = nullptr;
+  sqlite3_open_v2((launch.dataDir / "preferences.db").c_str(), &other, SQLITE_OPEN_READWRITE,
+                  nullptr);
+  sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE preferences SET value = value WHERE key = 'none'",
+               nullptr, nullptr, nullptr);
+  PrintPainting("beside a write lock", bench);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  bench.LeavePicture();
+}
 
 void PreferenceCommits(const Launch& launch) {
   fs::create_directories(launch.dataDir);

@@ -211,8 +211,9 @@ Task<> LoadAndOpen(Booter& booter, float splashStart) {
   Bootstrap::appStart().GameLaunchActuallyTime =
       static_cast<std::int64_t>((booter.mainTimer() - splashStart) * 1000);
   Fire(Bootstrap::appStart());
-  // Even once the store is read, the day clock reads it again only as it hears so.
-  if (PerRun<PreferenceWaitOfRun>().readLate) {
+  // Even once the store is read, the day clock reads it again only as it hears so, which may
+  // have been while the start loaded.
+  if (PerRun<PreferenceWaitOfRun>().readLate && !Framework::Service<PreferenceWatch>().told()) {
     booter.node().AddChild("DayStart").Add<DayStartOnceRead>();
   } else {
     StartTheDay();

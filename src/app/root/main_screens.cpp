@@ -9,6 +9,7 @@
 #include "frame/framework.h"
 #include "images/atlas/dynamic_atlas.h"
 #include "images/atlas/thumbnail_texture_manager.h"
+#include "platform/platform.h"
 #include "shell/navigation/navigation_view.h"
 #include "shell/root/main_ui_view.h"
 #include "shell/root/root_view_model.h"
@@ -46,9 +47,16 @@ void MainScreens::Init() {
 
 void MainScreens::FocusOnFirstCategory() {
   const GlobalConfig& config = Framework::globalConfig();
-  const bool newcomer = static_cast<bool>(config.newbieProtected) ||
-                        Installation::GetAbsoluteDay() < config.remote_FirstOpenForyouDays();
+  // A store that cannot be read yet has no install day, and is no newcomer's.
+  const bool newcomer = platform::Prefs().IsRead() &&
+                        (static_cast<bool>(config.newbieProtected) ||
+                         Installation::GetAbsoluteDay() < config.remote_FirstOpenForyouDays());
   _parts.libraryView.FocusOnCategory(newcomer ? "For You" : "New");
+  _firstCategory = _parts.libraryView.currentCategoryIndex();
+}
+
+void MainScreens::FollowStoredInstallDay() {
+  if (_parts.libraryView.currentCategoryIndex() == _firstCategory) FocusOnFirstCategory();
 }
 
 ViewType MainScreens::currentMainPage() const { return CurrentPage().Value(); }

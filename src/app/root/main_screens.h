@@ -39,6 +39,9 @@ class MainScreens {
 
   /// Builds the pages and shows the library on the category that suits the player.
   void Init();
+  /// Once a store that could not be read at the start is read: shows the category that suits the
+  /// player as the store tells it, unless the player has chosen another meanwhile.
+  void FollowStoredInstallDay();
 
   browse::LibraryView& libraryView() const { return _parts.libraryView; }
   ViewType currentMainPage() const;
@@ -58,6 +61,8 @@ class MainScreens {
   void FocusOnFirstCategory();
 
   Parts _parts;
+  /// The category that the library was first shown on.
+  int _firstCategory = 0;
   std::map<ViewType, IVisible*> _views;
 };
 

@@ -66,6 +66,7 @@ EventHandlerBindings RootViewController::GetHandlerBindings() {
       Bind<PicturePrepareCancel>([&flow] { flow.OnCancelLoading(); }),
       Bind<PicturePrepareRetry>([&flow] { flow.OnRetryLoading(); }),
       Bind<JumpToCategroyByID>(&RootViewController::OnJumpToCategroyByID),
+      Bind<PreferencesRead>([this] { _screens.FollowStoredInstallDay(); }),
       Bind<DeepLinkJump>([&flow](const DeepLinkJump& jump) { flow.OnDeepLinkJump(jump).Detach(); }),
   };
 }

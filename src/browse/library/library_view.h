@@ -25,6 +25,7 @@ class LibraryView final : public EntityComponent, public IVisible {
   /// These do nothing if there is no such category.
   void FocusOnCategory(std::string_view categoryName);
   void FocusOnCategoryByID(std::string_view categoryID);
+  int currentCategoryIndex() const { return _currentCategoryIndex; }
 
   LibraryHorizontalSlider& GetLibraryHorizontalSlider() const { return _layout.horizontalSlider; }
 

@@ -103,18 +103,16 @@ void TryLaterRatingPrompt(const Remote_ScoringGuide& guide, std::string_view tri
 }  // namespace
 
 int Engagement::user_PaintToday_Count() {
-  // A store that cannot be read has no date, which is no sign of a new day.
-  if (!Prefs().IsRead()) return kPaintToday.Get();
+  // The count begins again on a new day. It is kept with its day, so that a store read late
+  // counts what the run did today under today, and what it held before under its own day.
   if (const std::string today = PaintTodayDate(); Prefs().GetString(kPaintTodayDateKey) != today) {
-    Prefs().SetString(kPaintTodayDateKey, today);
-    kPaintToday.Set(0);
+    Prefs().AddIntOfDay(kPaintToday.key, 0, kPaintTodayDateKey, today);
   }
   return kPaintToday.Get();
 }
 
 void Engagement::AddUser_PaintToday_Count(int count) {
-  user_PaintToday_Count();
-  kPaintToday.Add(count);
+  Prefs().AddIntOfDay(kPaintToday.key, count, kPaintTodayDateKey, PaintTodayDate());
 }
 
 int Engagement::user_PaintSum_Count() { return kPaintSum.Get(); }

@@ -9,9 +9,10 @@
 namespace tessaly::inline frame {
 
 PreferenceWatch::PreferenceWatch() {
-  platform::Prefs().OnRead([] {
-    PostToMain([] {
+  platform::Prefs().OnRead([told = _told] {
+    PostToMain([told] {
       Log::Info("The preferences are read; what was read before is read again");
+      *told = true;
       Fire(PreferencesRead{});
     });
   });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "frame/services/game_service_base.h"
 
 namespace tessaly::inline frame {
@@ -15,6 +17,12 @@ class PreferenceWatch : public GameServiceBase {
   PreferenceWatch(const PreferenceWatch&) = delete;
   PreferenceWatch& operator=(const PreferenceWatch&) = delete;
   ~PreferenceWatch() override;
+
+  /// Whether `PreferencesRead` has been fired in this run. Main thread.
+  bool told() const { return *_told; }
+
+ private:
+  std::shared_ptr<bool> _told = std::make_shared<bool>(false);
 };
 
 }  // namespace tessaly::inline frame

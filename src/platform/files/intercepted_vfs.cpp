@@ -1,11 +1,14 @@
 #include "platform/files/intercepted_vfs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <string>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files/files.h"
 
@@ -22,7 +25,13 @@ struct File {
   const char* path;
   /// Its shared memory has been opened.
   bool hasShm;
+  /// The bytes of the shared-memory file that had room on the disk: those it held as it was
+  /// opened, and those it has grown by since.
+  sqlite3_int64 shmRoom;
 };
+
+/// The shared memory grows a page of the system's at a time.
+constexpr sqlite3_int64 kShmPage = 4096;
 
 File& Of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
 sqlite3_file* RealOf(sqlite3_file* file) { return Of(file).real; }
@@ -37,13 +46,32 @@ Path TemporaryFolder() {
 }
 
 /// Nothing may unwind through SQLite's C code, so whatever the interceptor throws is a refusal.
-bool Refused(const char* path) {
+bool Refused(const Path& path) {
   try {
-    InterceptWrite(path ? Path(path) : TemporaryFolder());
+    InterceptWrite(path);
     return false;
   } catch (...) {
     return true;
   }
+}
+
+bool Refused(const char* path) { return Refused(path ? Path(path) : TemporaryFolder()); }
+
+/// A new file takes an entry in its folder, which a disk without a free page may still give.
+bool RefusesNewFile(const char* path) { return Refused(Path(path).parent_path()); }
+
+/// Leaves the shared-memory file as SQLite does where the disk refuses its next page: made, with
+/// the three bytes that it gives the file as it takes it, and as long as the pages it could take.
+int Unsized(const std::string& path, sqlite3_int64 room) {
+  const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (file < 0) return SQLITE_IOERR_SHMOPEN;
+  struct stat status{};
+  constexpr sqlite3_int64 kReset = 3;
+  if (fstat(file, &status) == 0) {
+    (void)ftruncate(file, std::max({sqlite3_int64{status.st_size}, room, kReset}));
+  }
+  close(file);
+  return SQLITE_IOERR_SHMSIZE;
 }
 
 // A file's operations. Those that need room on the disk ask the interceptor first.
@@ -93,18 +121,28 @@ int DeviceCharacteristics(sqlite3_file* file) {
   return RealMethods(file).xDeviceCharacteristics(RealOf(file));
 }
 
-/// The shared memory of the write-ahead log is a file beside the store. Making it takes room. One
-/// that is there already has its room, which SQLite empties and fills again as it opens it.
+/// The shared memory of the write-ahead log is a file beside the store. Making it takes an entry
+/// in the folder, and growing it a page at a time takes room, as each page is written. One that is
+/// there already keeps the room of the pages it has, which SQLite empties and fills again as it
+/// opens it.
 int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
   *memory = nullptr;
   if (RealMethods(file).iVersion < 2) return SQLITE_IOERR_SHMMAP;
   File& ours = Of(file);
   // A temporary file has none.
-  if (!ours.hasShm && ours.path) {
+  if (ours.path) {
     const std::string path = std::string(ours.path) + "-shm";
-    struct stat status{};
-    if (stat(path.c_str(), &status) != 0 && Refused(path.c_str())) return SQLITE_IOERR_SHMMAP;
-    ours.hasShm = true;
+    if (!ours.hasShm) {
+      struct stat status{};
+      const bool there = stat(path.c_str(), &status) == 0;
+      if (!there && RefusesNewFile(path.c_str())) return SQLITE_IOERR_SHMOPEN;
+      ours.shmRoom = there ? status.st_size / kShmPage * kShmPage : 0;
+      ours.hasShm = true;
+    }
+    const sqlite3_int64 needed = sqlite3_int64{region + 1} * size;
+    for (; extend && ours.shmRoom < needed; ours.shmRoom += kShmPage) {
+      if (Refused(path.c_str())) return Unsized(path, ours.shmRoom);
+    }
   }
   return RealMethods(file).xShmMap(RealOf(file), region, size, extend, memory);
 }
@@ -160,8 +198,9 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
   ours.real = reinterpret_cast<sqlite3_file*>(&ours + 1);
   ours.path = name;
   ours.hasShm = false;
+  ours.shmRoom = 0;
   struct stat status{};
-  if (name && (flags & SQLITE_OPEN_CREATE) && stat(name, &status) != 0 && Refused(name)) {
+  if (name && (flags & SQLITE_OPEN_CREATE) && stat(name, &status) != 0 && RefusesNewFile(name)) {
     return SQLITE_CANTOPEN;
   }
   const int result = RealOf(vfs)->xOpen(RealOf(vfs), name, ours.real, flags, outFlags);

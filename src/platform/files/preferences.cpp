@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -24,6 +25,13 @@ class DamagedStore : public FileError {
 
 /// Another connection holds a lock that this one needs.
 class BusyStore : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+/// The shared-memory file beside the log cannot be made, or given its size: the disk is full, or
+/// takes only a file's name.
+class SharedMemoryFailure : public FileError {
  public:
   using FileError::FileError;
 };
@@ -61,6 +69,15 @@ std::string MainFileOnly(const Path& file) {
   return name + "?immutable=1";
 }
 
+/// A log shorter than its header and one frame of the smallest page commits nothing, whatever it
+/// holds: SQLite makes an empty one as it opens the store, even where it can write nothing more.
+bool LogHoldsNothing(const Path& file) {
+  constexpr std::uintmax_t kHeader = 32, kFrameHeader = 24, kSmallestPage = 512;
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(file.string() + "-wal", unknown);
+  return !unknown && size < kHeader + kFrameHeader + kSmallestPage;
+}
+
 }  // namespace
 
 /// One table of keys and values. A commit to the write-ahead log survives a kill without waiting
@@ -82,18 +99,21 @@ class Preferences::Database {
     ReadShared,
   };
 
-  Database(Path file, Access access, std::chrono::milliseconds busyTimeout)
-      : _file(std::move(file)), _alone(access == Access::WriteAlone) {
+  /// Waits for another program's lock for at most `patience`.
+  Database(const Preferences& owner, Access access, std::chrono::milliseconds patience)
+      : _owner(owner), _alone(access == Access::WriteAlone), _patience(patience) {
     const bool write = access == Access::Write || _alone;
     const bool mainFile = access == Access::ReadMainFile;
     const int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                             : SQLITE_OPEN_READONLY | (mainFile ? SQLITE_OPEN_URI : 0);
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(mainFile ? MainFileOnly(_file).c_str() : _file.c_str(),
-                                       &connection, flags, InterceptedFileSystem());
+    const int status =
+        sqlite3_open_v2(mainFile ? MainFileOnly(_owner._file).c_str() : _owner._file.c_str(),
+                        &connection, flags, InterceptedFileSystem());
     _connection.reset(connection);
     Check(status);
-    sqlite3_busy_timeout(connection, static_cast<int>(busyTimeout.count()));
+    sqlite3_extended_result_codes(connection, 1);
+    sqlite3_busy_handler(connection, OnBusy, this);
     if (!write) return;
     if (_alone) Check(Exec("PRAGMA locking_mode = EXCLUSIVE"));
     Check(
@@ -103,6 +123,8 @@ class Preferences::Database {
 
   /// Whether it keeps the log's index in its own memory, and so holds the file for itself.
   bool alone() const { return _alone; }
+
+  void SetPatience(std::chrono::milliseconds patience) { _patience = patience; }
 
   Values ReadAll() {
     Values values;
@@ -117,7 +139,15 @@ class Preferences::Database {
     Check(Exec("BEGIN IMMEDIATE"));
     try {
       Values held;
+      // A count of a day first, since it looks at its day as the store held it.
       for (const auto& [key, change] : changes) {
+        if (change.day.empty()) continue;
+        if (auto value = AddOfDay(key, change)) held[key] = std::move(*value);
+        Write(change.dayKey, change.day);
+        held[change.dayKey] = change.day;
+      }
+      for (const auto& [key, change] : changes) {
+        if (!change.day.empty()) continue;
         if (change.added || change.kind == KeyKind::Identifier) {
           if (auto value = Merge(key, change)) held[key] = std::move(*value);
         } else if (change.value) {
@@ -183,6 +213,23 @@ class Preferences::Database {
     return value;
   }
 
+  /// Adds a count of a day where its day is stored as that day, and else begins it again.
+  std::optional<Value> AddOfDay(std::string_view key, const Change& change) {
+    const Statement& statement = Reused(
+        "INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value ="
+        " iif(typeof(value) = 'integer' AND"
+        " (SELECT value FROM preferences WHERE key = ?3) IS ?4,"
+        " max(-2147483648, min(2147483647, value + ?2)), ?2) RETURNING value");
+    Bind(statement, 1, key);
+    Bind(statement, 2, std::get<int>(*change.value));
+    Bind(statement, 3, std::string_view(change.dayKey));
+    Bind(statement, 4, std::string_view(change.day));
+    if (!Step(statement)) return std::nullopt;
+    std::optional<Value> value = ValueAt(statement, 0);
+    Step(statement);
+    return value;
+  }
+
   void Delete(std::string_view key) {
     const Statement& statement = Reused("DELETE FROM preferences WHERE key = ?");
     Bind(statement, 1, key);
@@ -215,21 +262,43 @@ class Preferences::Database {
     return status == SQLITE_ROW;
   }
 
+  /// Waits a little more, while the patience lasts, and counts a wait on another thread than the
+  /// store's own.
+  static int OnBusy(void* database, int attempt) {
+    auto& self = *static_cast<Database*>(database);
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0) self._busySince = now;
+    const auto left = self._patience - (now - self._busySince);
+    if (left <= std::chrono::steady_clock::duration::zero()) return 0;
+    if (std::this_thread::get_id() != self._owner._storeThread.load())
+      ++self._owner._waitsElsewhere;
+    constexpr int kLongestStep = 4;
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+        left, std::chrono::milliseconds(1 << std::min(attempt, kLongestStep))));
+    return 1;
+  }
+
   void Check(int status) const {
     if (status == SQLITE_OK) return;
-    const std::string message =
-        fmt::format("Cannot use the preferences {}: {}", _file.string(), sqlite3_errstr(status));
+    const std::string message = fmt::format("Cannot use the preferences {}: {}",
+                                            _owner._file.string(), sqlite3_errstr(status));
     const int primary = status & 0xff;
     if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) throw DamagedStore(message);
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) throw BusyStore(message);
+    if (status == SQLITE_IOERR_SHMOPEN || status == SQLITE_IOERR_SHMSIZE ||
+        status == SQLITE_IOERR_SHMMAP) {
+      throw SharedMemoryFailure(message);
+    }
     if (primary == SQLITE_FULL) {
       throw FileError(message, std::make_error_code(std::errc::no_space_on_device));
     }
     throw FileError(message);
   }
 
-  Path _file;
+  const Preferences& _owner;
   bool _alone;
+  std::chrono::milliseconds _patience;
+  std::chrono::steady_clock::time_point _busySince;
   std::unique_ptr<sqlite3, Closer> _connection;
   /// By their text, which is always a literal. Finalized before the connection closes.
   std::map<const char*, Statement> _statements;
@@ -272,13 +341,36 @@ Value Counted(const Value* value, const Value& amount, const Value& start) {
       amount);
 }
 
+/// A change of one key followed by a later one, as one change.
+template <class Change>
+Change Composed(const Change& earlier, Change later) {
+  if (!later.added) return later;
+  if (!later.day.empty()) {
+    // A count of a day begins again on another day; on the same one, it adds.
+    if (earlier.day != later.day) return later;
+    later.value = Counted(&*earlier.value, *later.value, *later.value);
+    return later;
+  }
+  if (earlier.added) {
+    // One amount, which the store adds to what it holds then.
+    later.start = Counted(&*earlier.start, *later.value, *later.value);
+    later.value = Counted(&*earlier.value, *later.value, *later.value);
+    return later;
+  }
+  // A value set since the store last wrote: the count is that value now.
+  return {.value = Counted(earlier.value ? &*earlier.value : nullptr, *later.value, *later.start),
+          .kind = earlier.kind};
+}
+
 }  // namespace
 
 Preferences::Preferences(const Path& file, PreferenceTiming timing) : _file(file), _timing(timing) {
   std::unique_lock lock(_mutex);
-  Connect(lock, /*unlocked=*/false);
+  Connect(lock);
+  if (_database) StorePending(Patience());
   // Read as it begins is not read late: there is nothing that read it before.
   _readLate = false;
+  _tryAtOnce = !_read;
   if (Unsettled()) KeepTrying();
 }
 
@@ -293,16 +385,22 @@ Preferences::~Preferences() {  // NOLINT(bugprone-exception-escape)
   if (_retrying.joinable()) _retrying.join();
   const std::lock_guard lock(_mutex);
   if (_pending.empty()) return;
-  StorePending();
+  // The game has gone: this last try may wait as the store's thread would.
+  StorePending(_timing.busyTimeout);
   if (_pending.empty()) return;
   std::string keys;
   for (const auto& [key, change] : _pending) keys += (keys.empty() ? "" : ", ") + key;
   Log::Warning("{}. These preferences are lost as the game quits: {}", _failure, keys);
 }
 
-Preferences::Opened Preferences::Open() const {
+std::chrono::milliseconds Preferences::Patience() const {
+  return std::this_thread::get_id() == _storeThread.load() ? _timing.busyTimeout
+                                                           : std::chrono::milliseconds(0);
+}
+
+Preferences::Opened Preferences::Open(std::chrono::milliseconds patience) const {
   const auto open = [&](Database::Access access) {
-    auto database = std::make_unique<Database>(_file, access, _timing.busyTimeout);
+    auto database = std::make_unique<Database>(*this, access, patience);
     Values stored = database->ReadAll();
     return Opened{std::move(database), std::move(stored)};
   };
@@ -312,26 +410,30 @@ Preferences::Opened Preferences::Open() const {
     throw;
   } catch (const BusyStore&) {
     throw;
+  } catch (const SharedMemoryFailure&) {
+    // A full disk may let SQLite make the file, but not give it its size: it is there, and of no
+    // use to anyone. The store is still read with its log, as only this connection can then.
   } catch (const FileError&) {
-    // Without the shared-memory file, which a full disk may not let SQLite make, the store is
-    // still read with its log, as only this connection can then read it.
     std::error_code unknown;
     if (std::filesystem::exists(_file.string() + "-shm", unknown) || unknown) throw;
   }
   return open(Database::Access::WriteAlone);
 }
 
-void Preferences::Connect(std::unique_lock<std::mutex>& lock, bool unlocked) {
+void Preferences::Connect(std::unique_lock<std::mutex>& lock) {
+  const std::chrono::milliseconds patience = Patience();
+  // Whoever waits for a lock does so without the mutex, so that the game reads and writes on.
+  const bool unlocked = patience > std::chrono::milliseconds(0);
   std::optional<Opened> opened;
   std::optional<Values> beside;
   std::exception_ptr failure;
   const bool read = _read;
   if (unlocked) lock.unlock();
   try {
-    opened = Open();
+    opened = Open(patience);
   } catch (const BusyStore&) {
     failure = std::current_exception();
-    if (!read) beside = ReadBesideHolder();
+    if (!read) beside = ReadBesideHolder(patience);
   } catch (const FileError&) {
     failure = std::current_exception();
   }
@@ -351,12 +453,13 @@ void Preferences::ReadAsItStands() {
   }
   // Without its log, the main file is the store as it stood before the last commits, or even in
   // the middle of carrying them over: the values would be old, and could be written over new ones.
-  if (std::filesystem::exists(_file.string() + "-wal", unknown) || unknown) {
+  if ((std::filesystem::exists(_file.string() + "-wal", unknown) || unknown) &&
+      !LogHoldsNothing(_file)) {
     Log::Warning("The preferences {} are read once they can be written", _file.string());
     return;
   }
   try {
-    Merge(Database(_file, Database::Access::ReadMainFile, _timing.busyTimeout).ReadAll());
+    Merge(Database(*this, Database::Access::ReadMainFile, Patience()).ReadAll());
   } catch (const DamagedStore& damage) {
     SetAside(damage);
   } catch (const FileError& error) {
@@ -364,9 +467,10 @@ void Preferences::ReadAsItStands() {
   }
 }
 
-std::optional<Preferences::Values> Preferences::ReadBesideHolder() const {
+std::optional<Preferences::Values> Preferences::ReadBesideHolder(
+    std::chrono::milliseconds patience) const {
   try {
-    return Database(_file, Database::Access::ReadShared, _timing.busyTimeout).ReadAll();
+    return Database(*this, Database::Access::ReadShared, patience).ReadAll();
   } catch (const FileError&) {
     // Most often for the reason that the store could not be opened, which is logged. Damage found
     // beside another program is left for the store's own connection to judge, once it can look
@@ -397,8 +501,8 @@ void Preferences::SetAside(const FileError& damage) {
   _read = true;
 }
 
-void Preferences::StorePending() {
-  Attempt([this] { TryToStore(); });
+void Preferences::StorePending(std::chrono::milliseconds patience) {
+  Attempt([&] { TryToStore(patience); });
 }
 
 void Preferences::Attempt(const std::function<void()>& write) {
@@ -406,8 +510,10 @@ void Preferences::Attempt(const std::function<void()>& write) {
     write();
   } catch (const DamagedStore& damage) {
     SetAside(damage);
+    // The store's thread writes the new store on its next step, without the lock.
+    if (Patience() > std::chrono::milliseconds(0)) return;
     try {
-      TryToStore();
+      TryToStore(Patience());
     } catch (const FileError& error) {
       Failed(error, kKept);
     }
@@ -419,13 +525,18 @@ void Preferences::Attempt(const std::function<void()>& write) {
   }
 }
 
-void Preferences::TryToStore() {
-  if (!_database) return Adopt(Open());
+void Preferences::TryToStore(std::chrono::milliseconds patience) {
+  if (!_database) Adopt(Open(patience));
+  _database->SetPatience(patience);
   if (!_pending.empty()) {
-    Values held = _database->Store(_pending);
-    for (auto& [key, value] : held) _values.insert_or_assign(key, std::move(value));
+    Changes written = std::exchange(_pending, {});
+    try {
+      TakeHeld(_database->Store(written));
+    } catch (const FileError&) {
+      _pending = std::move(written);
+      throw;
+    }
   }
-  _pending.clear();
   if (!_failure.empty()) {
     _failure.clear();
     Log::Info("The preferences are written again");
@@ -433,14 +544,82 @@ void Preferences::TryToStore() {
   _changed.notify_all();
 }
 
+void Preferences::StoreBeside(std::unique_lock<std::mutex>& lock) {
+  if (_pending.empty()) return;
+  _writing = std::exchange(_pending, {});
+  Database& database = *_database;
+  database.SetPatience(_timing.busyTimeout);
+  std::optional<Values> held;
+  std::exception_ptr failure;
+  lock.unlock();
+  try {
+    held = database.Store(_writing);
+  } catch (const FileError&) {
+    failure = std::current_exception();
+  }
+  lock.lock();
+  Changes written = std::exchange(_writing, {});
+  if (held) {
+    TakeHeld(*held);
+    if (!_failure.empty()) {
+      _failure.clear();
+      Log::Info("The preferences are written again");
+    }
+    _changed.notify_all();
+    return;
+  }
+  // What failed comes before whatever the game changed meanwhile.
+  for (auto& [key, change] : _pending) {
+    const auto earlier = written.find(key);
+    if (earlier == written.end()) {
+      written.insert_or_assign(key, std::move(change));
+    } else {
+      earlier->second = Composed(earlier->second, std::move(change));
+    }
+  }
+  _pending = std::move(written);
+  Attempt([&] { std::rethrow_exception(failure); });
+}
+
+void Preferences::TakeHeld(const Values& held) {
+  for (const auto& [key, value] : held) {
+    const auto waiting = _pending.find(key);
+    if (waiting == _pending.end()) {
+      _values.insert_or_assign(key, value);
+      continue;
+    }
+    // Changed again since: the run reads what the store holds and what waits, as the store will.
+    const Change& change = waiting->second;
+    if (!change.day.empty()) {
+      const auto day = held.find(change.dayKey);
+      const bool sameDay = day != held.end() && day->second == Value(change.day);
+      _values.insert_or_assign(
+          key, sameDay ? Counted(&value, *change.value, *change.value) : *change.value);
+    } else if (change.added) {
+      _values.insert_or_assign(key, Counted(&value, *change.value, *change.start));
+    }
+  }
+}
+
 void Preferences::Adopt(Opened opened) {
   Merge(std::move(opened.stored));
   _database = std::move(opened.database);
-  TryToStore();
 }
 
 void Preferences::Merge(Values stored) {
+  // A count of a day first, since it looks at its day as the store held it.
   for (const auto& [key, change] : _pending) {
+    if (change.day.empty()) continue;
+    const auto day = stored.find(change.dayKey);
+    const bool sameDay = day != stored.end() && day->second == Value(change.day);
+    const auto held = stored.find(key);
+    stored.insert_or_assign(key, sameDay && held != stored.end()
+                                     ? Counted(&held->second, *change.value, *change.value)
+                                     : *change.value);
+    stored.insert_or_assign(change.dayKey, change.day);
+  }
+  for (const auto& [key, change] : _pending) {
+    if (!change.day.empty()) continue;
     const auto held = stored.find(key);
     const Value* value = held == stored.end() ? nullptr : &held->second;
     if (change.added) {
@@ -480,27 +659,17 @@ void Preferences::Changed() {
 }
 
 void Preferences::Retry() {
+  _storeThread = std::this_thread::get_id();
   std::unique_lock lock(_mutex);
   while (true) {
     _changed.wait(lock, [&] { return _quitting || Unsettled(); });
-    if (!(_readLate && _onRead) &&
+    if (!(_readLate && _onRead) && !std::exchange(_tryAtOnce, false) &&
         _changed.wait_for(lock, _timing.retryInterval, [&] { return _quitting; })) {
       return;
     }
     if (_quitting) return;
     try {
-      if (_database && _database->alone()) {
-        // Shares the store again as soon as the shared-memory file can be made, which needs a
-        // connection of its own: this one can never change its mode.
-        _database.reset();
-        Connect(lock, /*unlocked=*/false);
-      } else if (_database) {
-        StorePending();
-      } else {
-        // Waiting for another program's lock is done without the mutex, so that the game reads
-        // and writes on meanwhile. Only this thread opens the store while it is not open.
-        Connect(lock, /*unlocked=*/true);
-      }
+      Step(lock);
     } catch (const std::exception& error) {
       // Nothing may end the thread but the store's end.
       Log::Error("The preferences could not be written: {}", error.what());
@@ -513,6 +682,22 @@ void Preferences::Retry() {
       lock.lock();
     }
   }
+}
+
+void Preferences::Step(std::unique_lock<std::mutex>& lock) {
+  // No other thread writes while this one holds it, and none waits for it: they leave their
+  // changes to this thread. It is taken before the mutex, as it always is where both are held and
+  // one of them is waited for.
+  lock.unlock();
+  const std::lock_guard inUse(_using);
+  lock.lock();
+  if (_database && _database->alone()) {
+    // Shares the store again as soon as the shared-memory file can be made, which needs a
+    // connection of its own: this one can never change its mode, and holds the file.
+    _database.reset();
+  }
+  if (!_database) Connect(lock);
+  if (_database) StoreBeside(lock);
 }
 
 bool Preferences::AwaitStored(std::chrono::milliseconds limit) const {
@@ -571,14 +756,12 @@ float Preferences::AddFloat(std::string_view key, float amount, float absent) {
 
 void Preferences::Set(std::string_view key, std::optional<Value> value, KeyKind kind) {
   const std::lock_guard lock(_mutex);
-  _pending.insert_or_assign(std::string(key), Change{.value = value, .kind = kind});
   if (value) {
-    _values.insert_or_assign(std::string(key), std::move(*value));
+    _values.insert_or_assign(std::string(key), *value);
   } else {
     _values.erase(std::string(key));
   }
-  if (_database) StorePending();
-  Changed();
+  Queue(key, Change{.value = std::move(value), .kind = kind});
 }
 
 template <class T>
@@ -587,25 +770,45 @@ T Preferences::Add(std::string_view key, T amount, T absent) {
   const auto seen = _values.find(key);
   const Value counted = Counted(seen == _values.end() ? nullptr : &seen->second, Value(amount),
                                 Value(Plus(absent, amount)));
-  auto [waiting, first] = _pending.try_emplace(std::string(key));
-  Change& change = waiting->second;
-  if (first || change.added) {
-    // One amount, which the store adds to what it holds then.
-    const Value start = change.start ? Counted(&*change.start, Value(amount), Value(amount))
-                                     : Value(Plus(absent, amount));
-    const Value total =
-        change.value ? Counted(&*change.value, Value(amount), Value(amount)) : Value(amount);
-    change = {.value = total, .added = true, .start = start};
-  } else {
-    // A value set since the store last wrote: the count is that value now.
-    change.value = counted;
-  }
   _values.insert_or_assign(std::string(key), counted);
-  if (_database) StorePending();
+  Queue(key, Change{.value = amount, .added = true, .start = Value(Plus(absent, amount))});
+  return std::get<T>(counted);
+}
+
+int Preferences::AddIntOfDay(std::string_view key, int amount, std::string_view dayKey,
+                             std::string_view day) {
+  const std::lock_guard lock(_mutex);
+  const auto seen = _values.find(key);
+  const auto stored = _values.find(dayKey);
+  const bool sameDay = stored != _values.end() && stored->second == Value(std::string(day));
+  const Value counted = sameDay && seen != _values.end()
+                            ? Counted(&seen->second, Value(amount), Value(amount))
+                            : Value(amount);
+  _values.insert_or_assign(std::string(key), counted);
+  _values.insert_or_assign(std::string(dayKey), std::string(day));
+  Queue(key, Change{.value = amount,
+                    .added = true,
+                    .start = amount,
+                    .dayKey = std::string(dayKey),
+                    .day = std::string(day)});
+  return std::get<int>(counted);
+}
+
+void Preferences::Queue(std::string_view key, Change change) {
+  const auto waiting = _pending.find(key);
+  if (waiting == _pending.end()) {
+    _pending.emplace(std::string(key), std::move(change));
+  } else {
+    waiting->second = Composed(waiting->second, std::move(change));
+  }
+  // A write on this thread tries once, where the store's thread is not writing now; whatever
+  // meets a lock, or finds it writing, is left to it.
+  if (_database) {
+    if (const std::unique_lock inUse(_using, std::try_to_lock); inUse.owns_lock()) {
+      StorePending(Patience());
+    }
+  }
   Changed();
-  const auto now = _values.find(key);
-  const T* count = now == _values.end() ? nullptr : std::get_if<T>(&now->second);
-  return count ? *count : std::get<T>(counted);
 }
 
 }  // namespace tessaly::platform
