@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/player/play_record_codec.h"
 #include "content/player/player_model.h"
 #include "frame/events/events.h"
 #include "frame/framework.h"
@@ -152,6 +153,40 @@ TEST_F(Finishing, APictureFinishedWhileEverySaveFailsStillGetsItsFinishScreen) {
   // Its card knows it as finished for the rest of the run.
   Play("tap Picture-" + kStarter + "\nwait 1");
   EXPECT_EQ(topPopup(), PopupType::GameFinish);
+}
+
+TEST_F(Finishing, APictureFinishedOnAFullOrReadOnlyDiskStaysFinishedOnceThereIsRoom) {
+  const std::filesystem::path file = options.dataDir / "Save" / (kStarter + ".data");
+  const auto storedProgress = [&] {
+    const auto bytes = platform::ReadFile(file);
+    return bytes ? content::DecodePlayRecord(*bytes)->progressData->progress : -2;
+  };
+  for (const std::errc reason : {std::errc::no_space_on_device, std::errc::read_only_file_system}) {
+    for (const bool quitsAtOnce : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", std::make_error_code(reason).message(),
+                               quitsAtOnce ? "quitting as room comes" : "playing on"));
+      // A new player each time: the offers that follow a third finish stay away.
+      Quit();
+      std::filesystem::remove_all(options.dataDir);
+      LaunchToLibrary();
+      Open();
+      Play("paint 3\nwait 2");
+      ASSERT_EQ(storedProgress(), record().progress);
+      {
+        const auto fullDisk = playtest::FullDiskForSaves(std::make_error_code(reason));
+        PaintToTheEnd();
+        Continue();
+        Play("wait 3");
+        EXPECT_LT(storedProgress(), 100);
+      }
+      // The player saves nothing more.
+      if (!quitsAtOnce) RunUntil([&] { return storedProgress() == 100; });
+      LaunchToLibrary();
+      EXPECT_EQ(record().progress, 100);
+      Play("tap Picture-" + kStarter + "\nwait 1");
+      EXPECT_EQ(topPopup(), PopupType::GameFinish);
+    }
+  }
 }
 
 TEST_F(Finishing, ThePremiumOfferFollowsTheThirdPictureAndTheRatingPromptTheFourth) {
