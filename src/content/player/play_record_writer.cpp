@@ -56,7 +56,7 @@ void PlayRecordWriter::Landed(const PlayRecordPtr& record, std::uint64_t write) 
   const Owed owed = kept->second.owed;
   _kept.erase(kept);
   Log::Info("The play record of {} is written at last", id);
-  if (owed.any()) _onWritten(record, owed);
+  _onWritten(record, owed);
 }
 
 void PlayRecordWriter::Failed(const PlayRecordPtr& record, std::uint64_t write, Owed owed) {

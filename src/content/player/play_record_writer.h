@@ -23,10 +23,10 @@ struct OwedAfterWrite {
 };
 
 /// Writes the play records, and keeps each one whose write failed (a full disk, one that has turned
-/// read-only) until the disk takes it. What it holds stays in memory, as it always did; what is new
-/// is that it reaches the disk once there is room, as it is by then, without waiting for the player
-/// to save anything else. That is tried every second, as the game goes to the background, and once
-/// more as it quits, so that a finish made on a full disk survives a run in which room came back.
+/// read-only) until the disk takes it. The record in memory is the truth meanwhile: it reaches the
+/// disk as it is by then, without waiting for the player to save anything else. That is tried
+/// every second, as the game goes to the background, and once more as it quits, so that a finish
+/// made on a full disk survives a run in which room came back.
 ///
 /// Writes are numbered as they begin. A failure never brings back a record that a later write has
 /// put on the disk since, and a late success of an earlier write never hides a later failure.
@@ -35,7 +35,8 @@ struct OwedAfterWrite {
 class PlayRecordWriter : public Owner {
  public:
   using Owed = OwedAfterWrite;
-  /// Hears of each kept record once it has been written, with what its failed saves owed.
+  /// Hears of each kept record once it has been written, with what its failed saves owed, and of
+  /// a failed save whose record a later write has put on the disk, if it owed anything.
   using OnWritten = std::function<void(const PlayRecordPtr& record, Owed owed)>;
 
   /// The listener must outlive this.
@@ -46,9 +47,6 @@ class PlayRecordWriter : public Owner {
   void Write(const PlayRecordPtr& record, Owed owed = {});
   /// The same, from the pool (`PlayRecordStore::WriteInBackground`).
   Task<> WriteInBackground(PlayRecordPtr record, Owed owed = {});
-
-  /// Whether a record of that picture waits for the disk.
-  bool IsKept(const std::string& id) const { return _kept.contains(id); }
 
  private:
   struct Kept {

@@ -240,7 +240,8 @@ Task<> PlayerModel::SavePlayRecordRegistry() const {
   return _registryFile.Save({_playedPictures.begin(), _playedPictures.end()});
 }
 
-/// Does what the save that failed would have done after the write.
+/// Does what the saves that failed would have done after the write. The registration may have
+/// been done already, and then does nothing.
 void PlayerModel::OnWrittenAtLast(const PlayRecordPtr& record, PlayRecordWriter::Owed owed) {
   RegisterQuietly(record).Detach();
   if (owed.lists) UpdatePlayedPictureLists(*record);
