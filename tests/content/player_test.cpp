@@ -188,6 +188,94 @@ TEST_F(PlayerTest, ARecordThatCannotBeReadForAWhileIsNotOverwritten) {
   EXPECT_EQ(picture->progressData->progress, 70);
 }
 
+TEST_F(PlayerTest, ARecordThatTheDiskRefusedIsWrittenAsItIsOnceTheDiskTakesIt) {
+  struct Row {
+    const char* what;
+    /// Saves the picture, which has a record at 40, while the disk refuses it.
+    std::function<Task<>(const PicturePtr&)> save;
+    int progress;
+    bool favourite;
+    PictureIds completed;
+  };
+  const Row rows[] = {
+      {"a finish", [this](const PicturePtr& a) { return Save(a, 100); }, 100, false, {"a"}},
+      {"a save in the background",
+       [](const PicturePtr& a) {
+         a->progressData->progress = 60;
+         return player().SavePlayRecordInBackground(a->progressData);
+       },
+       60,
+       false,
+       {}},
+      {"a favourite",
+       [](const PicturePtr& a) { return player().ToggleFavourite(a); },
+       40,
+       true,
+       {}},
+      // As when starting over fails: the record in memory is put back as it was.
+      {"a reset that is undone in memory",
+       [](const PicturePtr& a) -> Task<> {
+         const PicturePlayRecord before = *a->progressData;
+         a->progressData->progress = 0;
+         a->progressData->playback.clear();
+         try {
+           co_await player().SavePlayRecord(a->progressData, /*updateGallery=*/false);
+         } catch (const platform::FileError&) {
+           *a->progressData = before;
+           throw;
+         }
+       },
+       40,
+       false,
+       {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::filesystem::remove_all(dataFolder / "Save");
+    RestartContent();
+    Play("a", 40);
+    const PicturePtr picture = Meet("a");
+    const auto stored = [&] { return DecodePlayRecord(*platform::ReadFile(FileOf("a"))); };
+    {
+      const platform::WriteInterceptor fullDisk([](const platform::Path& file) {
+        if (file.native().find("/Save/") == std::string::npos) return;
+        throw platform::FileError("Cannot write " + file.string(),
+                                  std::make_error_code(std::errc::no_space_on_device));
+      });
+      EXPECT_THROW(Await(row.save(picture)), platform::FileError);
+      RunSeconds(3);
+      EXPECT_EQ(stored()->progressData->progress, 40) << "Nothing is written yet";
+      EXPECT_THAT(completed(), IsEmpty());
+    }
+    // With no other save: the retry writes it.
+    RunUntil([&] {
+      return EncodePlayRecord(*stored()->progressData) == EncodePlayRecord(*picture->progressData);
+    });
+    RunUntilIdle();
+    EXPECT_EQ(completed(), row.completed) << "The list follows the record";
+    EXPECT_EQ(favourites().size(), row.favourite);
+
+    RestartContent();
+    const PicturePtr after = Meet("a");
+    EXPECT_EQ(after->progressData->progress, row.progress);
+    EXPECT_EQ(after->progressData->isFavorite, row.favourite);
+    EXPECT_EQ(completed(), row.completed);
+  }
+  EXPECT_TRUE(log.Contains("The play record of a is written at last"));
+}
+
+TEST_F(PlayerTest, ARecordThatTheDiskRefusedIsTriedOnceMoreAsTheGameQuits) {
+  Play("a", 40);
+  std::optional<test::FailingWrite> fullDisk;
+  fullDisk.emplace(1, "/Save/");
+  EXPECT_THROW(Play("a", 100), platform::FileError);
+  fullDisk.reset();
+  // The quit comes before the second that the retry waits.
+  RestartContent();
+  EXPECT_EQ(Meet("a")->progressData->progress, 100);
+  EXPECT_THAT(completed(), ElementsAre("a"));
+}
+
 /// A kill is a write that fails together with all that come after it.
 class InterruptedPlayerTest : public PlayerTest, public testing::WithParamInterface<bool> {
  protected:

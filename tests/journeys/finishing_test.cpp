@@ -1,5 +1,9 @@
-#include <gmock/gmock.h>
+#include <csignal>
 
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "content/player/play_record_codec.h"
 #include "content/player/player_model.h"
 #include "frame/events/events.h"
 #include "frame/framework.h"
@@ -152,6 +156,82 @@ TEST_F(Finishing, APictureFinishedWhileEverySaveFailsStillGetsItsFinishScreen) {
   // Its card knows it as finished for the rest of the run.
   Play("tap Picture-" + kStarter + "\nwait 1");
   EXPECT_EQ(topPopup(), PopupType::GameFinish);
+}
+
+TEST_F(Finishing, AGallerySaveKilledAtAnyStepLeavesNothingOfItInTheAlbumAfterTheNextStart) {
+  using Files = std::map<std::string, std::string>;
+  const std::filesystem::path album = picturesDir() / "Tessaly";
+  const std::string first = kStarter + ".png", second = kStarter + " (2).png";
+  const std::string image(100'000, 'p');
+  const Files before = {{first, "the first save"}};
+  Files after = before;
+  after[second] = image;
+
+  // Where the album's file system has neither links nor rename flags, as on exFAT through FUSE.
+  int killedWithTheNameClaimed = 0;
+  for (int k = 1, finished = false; !finished; ++k) {
+    SCOPED_TRACE(fmt::format("killed at the write {}", k));
+    Quit();
+    std::filesystem::remove_all(album);
+    platform::CreateFolder(album);
+    platform::WriteFileAtomically(album / first, "the first save");
+    const pid_t child = fork();
+    if (child == 0) {
+      const platform::PlainFileSystem exfat;
+      int seen = 0;
+      const platform::WriteInterceptor kill([&](const std::filesystem::path&) {
+        if (++seen == k) std::raise(SIGKILL);
+      });
+      (void)platform::WriteNewFile(album / second, platform::AsBytes(image));
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    finished = WIFEXITED(status);
+    killedWithTheNameClaimed += exists(album / second) && file_size(album / second) == 0;
+
+    LaunchToLibrary();
+    RunUntil([&] {
+      const Files found = Contents(album);
+      return found == before || found == after;
+    });
+    if (finished) EXPECT_EQ(Contents(album), after);
+  }
+  EXPECT_GT(killedWithTheNameClaimed, 0);
+}
+
+TEST_F(Finishing, APictureFinishedOnAFullOrReadOnlyDiskStaysFinishedOnceThereIsRoom) {
+  const std::filesystem::path file = options.dataDir / "Save" / (kStarter + ".data");
+  const auto storedProgress = [&] {
+    const auto bytes = platform::ReadFile(file);
+    return bytes ? content::DecodePlayRecord(*bytes)->progressData->progress : -2;
+  };
+  for (const std::errc reason : {std::errc::no_space_on_device, std::errc::read_only_file_system}) {
+    for (const bool quitsAtOnce : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", std::make_error_code(reason).message(),
+                               quitsAtOnce ? "quitting as room comes" : "playing on"));
+      // A new player each time: the offers that follow a third finish stay away.
+      Quit();
+      std::filesystem::remove_all(options.dataDir);
+      LaunchToLibrary();
+      Open();
+      Play("paint 3\nwait 2");
+      ASSERT_EQ(storedProgress(), record().progress);
+      {
+        const auto fullDisk = playtest::FullDiskForSaves(std::make_error_code(reason));
+        PaintToTheEnd();
+        Continue();
+        Play("wait 3");
+        EXPECT_LT(storedProgress(), 100);
+      }
+      // The player saves nothing more.
+      if (!quitsAtOnce) RunUntil([&] { return storedProgress() == 100; });
+      LaunchToLibrary();
+      EXPECT_EQ(record().progress, 100);
+      Play("tap Picture-" + kStarter + "\nwait 1");
+      EXPECT_EQ(topPopup(), PopupType::GameFinish);
+    }
+  }
 }
 
 TEST_F(Finishing, ThePremiumOfferFollowsTheThirdPictureAndTheRatingPromptTheFourth) {

@@ -212,6 +212,24 @@ TEST(ErrorWindow, WrapsItsLinesBetweenWordsOrAfterASlashOfALongPathAndLosesNothi
       {"/nowhere-to-break", 8, "/nowhere\n-to-brea\nk"},
       {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 2,
        "\xc3\xa9\xc3\xa9\n\xc3\xa9\xc3\xa9\n\xc3\xa9"},
+      // Spaces where a line breaks go, however many; between words that stay, they stay.
+      {"aaa  bbb", 3, "aaa\nbbb"},
+      {"aaa bbb  ccc", 7, "aaa bbb\nccc"},
+      {"aaa bbb  ", 7, "aaa bbb"},
+      {"a  b ccccc", 6, "a  b\nccccc"},
+      {"  aa bb", 5, "  aa\nbb"},
+      {"   abc def", 4, "abc\ndef"},
+      {"ab   ", 1, "a\nb"},
+      // Two columns to each of these.
+      {"日本語のテキスト", 6, "日本語\nのテキ\nスト"},
+      {"abc 日本", 6, "abc\n日本"},
+      {"데이터 폴더에", 8, "데이터\n폴더에"},
+      {"ｆｕｌｌ", 4, "ｆｕ\nｌｌ"},
+      {"日本", 1, "日\n本"},
+      {"/저장/데이터", 6, "/저장/\n데이터"},
+      {"/데이터/폴더", 6, "/데이\n터/\n폴더"},
+      // A mark goes with its letter, and takes no column.
+      {"e\u0301e\u0301e\u0301", 2, "e\u0301e\u0301\ne\u0301"},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.text);

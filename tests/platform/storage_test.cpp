@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 
 #include "platform/device/desktop_device.h"
+#include "platform/files/drafts.h"
 #include "platform/files/folder_update.h"
 #include "platform/files/intercepted_vfs.h"
 #include "platform/platform.h"
@@ -530,6 +531,52 @@ TEST(FolderUpdate, AnUpdateFinishesFirstWhatAKilledOneLeftReady) {
                                                 {"p1", "<folder>"},
                                                 {"p1/image", "newer"},
                                                 {"p1/thumbnail", "the player's"}}));
+}
+
+TEST(FolderUpdate, ALinkThatBearsALeftoversNameIsRemovedAsALinkAndNeverFollowed) {
+  using drafts::Leftover;
+  using Files = std::map<std::string, std::string>;
+  struct Row {
+    const char* what;
+    std::string name;
+    /// Whether the picture's folder is there beside the link.
+    bool pictureThere;
+  };
+  const Row rows[] = {
+      {"named as a draft", drafts::NewName(), true},
+      {"named as a folder set aside, whose place is free", drafts::NameFor(Leftover::Aside, "p1"),
+       false},
+      {"named as the picture's ready folder", drafts::NameFor(Leftover::Ready, "p1"), true},
+      {"named as a claim on a free name", drafts::NameFor(Leftover::Claim, "p1"), false},
+  };
+  const Files outside = {{"detail.json", "another program's"}};
+  for (const Row& row : rows) {
+    // The next start comes first, or the next update of the picture.
+    for (const bool startsFirst : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", row.what, startsFirst ? "at the start" : "at an update"));
+      const TempFolder temp, elsewhere;
+      const Path cache = temp / "Cache";
+      CreateFolder(row.pictureThere ? cache / "p1" : cache);
+      if (row.pictureThere) WriteFileAtomically(cache / "p1/detail.json", "old");
+      WriteFileAtomically(elsewhere / "detail.json", "another program's");
+      std::filesystem::create_directory_symlink(elsewhere.path(), cache / row.name);
+
+      if (startsFirst) {
+        const DataFolder next(temp.path());
+        EXPECT_FALSE(is_symlink(cache / row.name));
+        EXPECT_EQ(exists(cache / "p1"), row.pictureThere) << "Nothing takes the picture's place";
+      }
+      FolderUpdate update(cache / "p1");
+      update.AddFile("detail.json");
+      update.Append(AsBytes("new"));
+      update.Commit();
+      EXPECT_EQ(Contents(cache / "p1"), (Files{{"detail.json", "new"}}));
+      EXPECT_EQ(Contents(elsewhere.path()), outside);
+      if (startsFirst || row.name.starts_with(".ready-")) {
+        EXPECT_FALSE(is_symlink(cache / row.name));
+      }
+    }
+  }
 }
 
 TEST(FolderUpdate, EachFileIsOldOrNewAtEveryMomentOfTheMove) {

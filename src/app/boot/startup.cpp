@@ -32,11 +32,13 @@
 #include "frame/services/preference_watch.h"
 #include "frame/services/resolution_manager.h"
 #include "frame/util/custom_log_handler.h"
+#include "gameplay/finish/picture_exporter.h"
 #include "gameplay/highlight/highlight_pattern_service.h"
 #include "images/atlas/thumbnail_texture_manager.h"
 #include "images/cache/texture_manager.h"
 #include "images/loading/resource_service.h"
 #include "images/loading/texture_prestore_service.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/platform.h"
 #include "shell/opening/opening_animate_controllor.h"
 #include "shell/opening/opening_view.h"
@@ -187,6 +189,8 @@ Task<> Create(const IBootConfig& config) {
   Input::Get().SetMultiTouchEnabled(false);
   Bootstrap::bootTimer().Restart();
   Bootstrap::appStart().LogicCodeStartInitTime = Bootstrap::bootTimer().elapsedMilliseconds();
+  // As taking the data folder cleared that folder; nothing waits for it.
+  platform::SweepAlbum(gameplay::PictureExporter::kAlbum).Detach();
   co_await AwaitPreferences();
   Bootstrap::CreateFramework();
 

@@ -60,7 +60,11 @@ PictureIds IdsOf(const std::vector<Standing>& standings, bool Standing::* belong
 
 }  // namespace
 
-PlayerModel::PlayerModel() : _records(Framework::Service<FileService>().saveRoot()) {}
+PlayerModel::PlayerModel()
+    : _records(Framework::Service<FileService>().saveRoot()),
+      _writer(_records, [this](const PlayRecordPtr& record, PlayRecordWriter::Owed owed) {
+        OnWrittenAtLast(record, owed);
+      }) {}
 
 void PlayerModel::Init() {
   LoadRegistry();
@@ -120,7 +124,7 @@ Task<PlayRecordPtr> PlayerModel::BuildPlayRecord(PicturePtr data) {
 }
 
 Task<> PlayerModel::SavePlayRecord(PlayRecordPtr record, bool updateGallery) {
-  _records.Write(*record);
+  _writer.Write(record, {.lists = updateGallery});
   // The lists do not wait for the registry: that it cannot be written is no reason to skip them.
   const Task<> registered = UpdatePlayRecordRegistry(record);
   if (updateGallery) UpdatePlayedPictureLists(*record);
@@ -128,7 +132,7 @@ Task<> PlayerModel::SavePlayRecord(PlayRecordPtr record, bool updateGallery) {
 }
 
 Task<> PlayerModel::SavePlayRecordInBackground(PlayRecordPtr record) {
-  co_await _records.WriteInBackground(*record);
+  co_await _writer.WriteInBackground(record);
   co_await UpdatePlayRecordRegistry(record);
 }
 
@@ -145,7 +149,7 @@ Task<> PlayerModel::AddToFavourite(PicturePtr level) {
     record->progress = PicturePlayRecord::kFavouriteOnly;
   }
   record->isFavorite = true;
-  _records.Write(*record);
+  _writer.Write(record, {.favourite = true});
 
   const Task<> registered = UpdatePlayRecordRegistry(record);
   level->NotifyValueChange();
@@ -156,7 +160,7 @@ Task<> PlayerModel::AddToFavourite(PicturePtr level) {
 Task<> PlayerModel::RemoveFromFavourite(PicturePtr level) {
   if (!level->progressData) co_return;
   level->progressData->isFavorite = false;
-  _records.Write(*level->progressData);
+  _writer.Write(level->progressData, {.favourite = true});
   level->NotifyValueChange();
   galleryFavouriteList.RemoveLevel(*level);
 }
@@ -234,6 +238,30 @@ Task<> PlayerModel::UpdatePlayRecordRegistry(const PlayRecordPtr& record) {
 
 Task<> PlayerModel::SavePlayRecordRegistry() const {
   return _registryFile.Save({_playedPictures.begin(), _playedPictures.end()});
+}
+
+/// Does what the saves that failed would have done after the write. The registration may have
+/// been done already, and then does nothing.
+void PlayerModel::OnWrittenAtLast(const PlayRecordPtr& record, PlayRecordWriter::Owed owed) {
+  RegisterQuietly(record).Detach();
+  if (owed.lists) UpdatePlayedPictureLists(*record);
+  if (!owed.favourite) return;
+  const PicturePtr picture = record->data();
+  if (record->isFavorite) {
+    galleryFavouriteList.AddLevel(*picture);
+  } else {
+    galleryFavouriteList.RemoveLevel(*picture);
+  }
+  picture->NotifyValueChange();
+}
+
+/// Nobody waits for this registration: the load job rebuilds a registry that could not be written.
+Task<> PlayerModel::RegisterQuietly(PlayRecordPtr record) {
+  try {
+    co_await UpdatePlayRecordRegistry(record);
+  } catch (const std::exception& error) {
+    Log::Exception(error);
+  }
 }
 
 void PlayerModel::UpdatePlayedPictureLists(const PicturePlayRecord& record) {

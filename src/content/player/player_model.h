@@ -8,6 +8,7 @@
 #include "content/packages/package_loader.h"
 #include "content/pictures/picture_data.h"
 #include "content/player/play_record_store.h"
+#include "content/player/play_record_writer.h"
 #include "content/player/player_play_record_list.h"
 #include "frame/model/model_base.h"
 
@@ -18,7 +19,9 @@ namespace tessaly::content {
 ///
 /// A record is on disk when the call that saves it returns. The registry of saved pictures and the
 /// lists follow in the background, and the load job squares them with the records, so neither a
-/// kill nor a failed write in between can hide a picture.
+/// kill nor a failed write in between can hide a picture. A record that the disk refuses fails its
+/// save, keeps its new values in memory, and is written as soon as the disk takes it, with the
+/// registry and the lists that its save would have changed (`PlayRecordWriter`).
 ///
 /// Main thread only. The thread pool just reads files into new objects, which are merged here.
 class PlayerModel : public ModelBase {
@@ -80,11 +83,14 @@ class PlayerModel : public ModelBase {
   Task<> UpdatePlayRecordRegistry(const PlayRecordPtr& record);
   Task<> SavePlayRecordRegistry() const;
   void UpdatePlayedPictureLists(const PicturePlayRecord& record);
+  void OnWrittenAtLast(const PlayRecordPtr& record, PlayRecordWriter::Owed owed);
+  Task<> RegisterQuietly(PlayRecordPtr record);
 
   PictureTable _levels;
   std::set<std::string> _playedPictures;
   IdFile _registryFile{"playedPictureRegistry", IdFile::Format::Set};
   PlayRecordStore _records;
+  PlayRecordWriter _writer;
   PackageLoader _packages;
 };
 

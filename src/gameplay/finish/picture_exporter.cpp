@@ -58,7 +58,7 @@ Task<> PictureExporter::Save(PlayRecordPtr record, ViewType location) {
 
   const std::string id = record->data()->id;
   const GalleryPermission answer =
-      co_await platform::SaveImageToGallery(tempResultPath(), "Tessaly", id);
+      co_await platform::SaveImageToGallery(tempResultPath(), kAlbum, id);
   if (answer == GalleryPermission::ShouldAsk) co_return;
   const bool saved = answer == GalleryPermission::Granted;
   Fire(ShowToastMessage{.type = saved ? Toast::PictureSaved : Toast::PermissionDenied});

@@ -19,6 +19,10 @@ class PictureExporter : public Owner {
   PictureExporter(Node& watermarkStamp, PictureRestorer& restorer)
       : _watermarkStamp(watermarkStamp), _restorer(restorer) {}
 
+  /// The gallery's album that saved pictures go into. The start clears it of what a killed save
+  /// left there.
+  static constexpr char kAlbum[] = "Tessaly";
+
   static std::string tempResultPath();
 
   /// `location` is only reported.

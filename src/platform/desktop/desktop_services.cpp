@@ -19,10 +19,15 @@ std::string AsFileName(std::string name) {
   return name;
 }
 
+/// Throws `FileError` if the user has no home.
+Path AlbumFolder(const std::string& album) {
+  const Path& configured = CurrentSettings().picturesDir;
+  return (configured.empty() ? UserPicturesFolder() : configured) / AsFileName(album);
+}
+
 void CopyIntoAlbum(const Path& image, const std::string& album, const std::string& name) {
   const Bytes content = ReadExistingFile(image);
-  const Path& configured = CurrentSettings().picturesDir;
-  const Path folder = (configured.empty() ? UserPicturesFolder() : configured) / album;
+  const Path folder = AlbumFolder(album);
   CreateFolder(folder);
   SweepDrafts(folder);
 
@@ -46,11 +51,20 @@ Path CopyForSharing(const ShareContent& content) {
 
 Task<GalleryPermission> SaveImageToGallery(Path image, std::string album, std::string name) {
   try {
-    co_await RunOnPool([=] { CopyIntoAlbum(image, AsFileName(album), AsFileName(name)); });
+    co_await RunOnPool([=] { CopyIntoAlbum(image, album, AsFileName(name)); });
     co_return GalleryPermission::Granted;
   } catch (const FileError& error) {
     Log::Warning("Not saved to the gallery. {}", error.what());
     co_return GalleryPermission::Denied;
+  }
+}
+
+Task<> SweepAlbum(std::string album) {
+  try {
+    // A folder that is not there yet has nothing in it.
+    co_await RunOnPool([album = std::move(album)] { SweepDrafts(AlbumFolder(album)); });
+  } catch (const FileError& error) {
+    Log::Warning("The album is not cleared. {}", error.what());
   }
 }
 

@@ -17,6 +17,13 @@ enum class GalleryPermission { Denied, Granted, ShouldAsk };
 /// "name (2).png" and so on: nothing there is ever replaced.
 Task<GalleryPermission> SaveImageToGallery(Path image, std::string album, std::string name);
 
+/// Clears the album's folder, on the pool, of what a save that was killed left there (its draft,
+/// and where the file system has neither links nor rename flags, its claim and the empty file that
+/// held the name: see `WriteNewFile`), as taking the data folder clears that. For the start: FAT
+/// and exFAT show such files to Windows and Android, and they would otherwise stay until the next
+/// save. Never fails.
+Task<> SweepAlbum(std::string album);
+
 struct ShareContent {
   Path file;
   std::string title;

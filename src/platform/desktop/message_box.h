@@ -12,10 +12,14 @@ namespace tessaly::platform {
 /// the window's margins.
 inline constexpr std::size_t kErrorWindowColumns = 80;
 
-/// The text with each line wrapped to `columns` characters (not bytes): between words where it
-/// can, else after a '/' of a long path, else anywhere but inside a character. The spaces where a
-/// line is broken are dropped; nothing else is added or dropped, and lines that fit stay as they
-/// are.
+/// The text with each line wrapped to `columns` columns, as a fixed font shows them: one to most
+/// characters, two to those of East Asian scripts and to pictographs, none to a mark that sits on
+/// the character before it. A line is broken between words where it can, else after a '/' of a
+/// long path, else anywhere but inside a character or between one and its marks; one that is
+/// wider than a whole line stands alone. The spaces where a line is broken are dropped, and so
+/// are those at the end of a line that is wrapped, so that no line is wider than the window or
+/// empty where the text had none; nothing else is added or dropped, and lines that fit stay as
+/// they are.
 std::string WrapLines(std::string_view text, std::size_t columns);
 
 /// Tells the player why the game cannot go on, in a small window of the desktop's own with one

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessaly::platform {
 namespace {
@@ -81,6 +82,12 @@ bool IsUnlocked(const Path& path, int flags = 0) {
   return draft && flock(draft.number(), LOCK_EX | LOCK_NB) == 0;
 }
 
+/// Whether a look finds a link there, without following it.
+bool IsLink(const Path& path) {
+  struct stat status{};
+  return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 /// Whether a look finds nothing of that name.
 bool IsFree(const Path& path) {
   struct stat status{};
@@ -99,6 +106,9 @@ bool IsEmptyFile(const Path& path) { return IsRegularFile(path, true); }
 /// another program within a moment.
 bool FinishAbandoned(const Path& folder, const Path& path, const drafts::LeftoverName& leftover) {
   using drafts::Leftover;
+  // No writer makes a link. One that bears a writer's name is not its leftover to follow, put in
+  // place or read, and would keep that name from the next writer: it goes, as a link.
+  if (IsLink(path)) return unlink(path.c_str()) == 0;
   std::error_code ignored;
   const Path place = folder / leftover.place;
   switch (leftover.kind) {

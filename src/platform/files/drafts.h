@@ -53,7 +53,8 @@ struct LeftoverName {
 std::optional<LeftoverName> ParseName(std::string_view name);
 
 /// Does with a leftover in the folder whose writer has gone what its kind asks (see `Leftover`).
-/// True if it is gone; false if its writer is at work, it is no leftover, or the step failed.
+/// True if it is gone; false if its writer is at work, it is no leftover, or the step failed. A
+/// link of such a name is no writer's, and is removed as a link without being followed.
 bool Finish(const Path& folder, const std::string& name);
 
 /// Puts a ready folder in its place: whatever stands there is removed (a link as a link), and the

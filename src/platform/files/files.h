@@ -76,7 +76,8 @@ void WriteFileBelow(const Path& top, const Path& file, ByteView content);
 /// back to its own name if that is free, and else goes too; one that it had made ready to replace
 /// an old folder that cannot move takes that folder's place; and a file that `WriteNewFile` had
 /// written to claim an empty file of its name takes its place. It spares those that are being
-/// written, follows no link below the folder and never fails. Any thread.
+/// written, follows no link below the folder and never fails. A link that bears a writer's name is
+/// removed as a link. Any thread.
 void SweepDrafts(const Path& folder, int depth = 0);
 
 /// With its parents, unless it exists. Throws `FileError`.

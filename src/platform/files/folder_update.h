@@ -60,7 +60,8 @@ class [[nodiscard]] FolderUpdate {
   /// Makes the draft beside the folder. `kept` are names of single parts that the new folder
   /// takes from the old one if the old one holds a plain file of that name and nothing was added
   /// under it: anything else of a kept name goes with the old folder. An earlier update of the
-  /// folder that left its new folder ready is finished first. Throws `FileError`.
+  /// folder that left its new folder ready is finished first; a link of the ready folder's name is
+  /// removed as a link. Throws `FileError`.
   explicit FolderUpdate(Path folder, std::span<const Path> kept = {});
   FolderUpdate(const FolderUpdate&) = delete;
   FolderUpdate& operator=(const FolderUpdate&) = delete;
