@@ -1,5 +1,10 @@
+#include <thread>
+
 #include "engine/async/wait.h"
+#include "frame/services/preference_watch.h"
+#include "platform/platform.h"
 #include "platform/services/stand_ins.h"
+#include "tests/platform/support/sqlite_reader.h"
 #include "tests/tracking/support/tracking_test.h"
 
 namespace tessaly::test {
@@ -14,6 +19,14 @@ using testing::Not;
 struct SlowFacebook : platform::LocalFacebook {
   using LocalFacebook::LocalFacebook;
   Task<> Init() override { return Delay(1); }
+};
+
+/// Takes its defaults a second late, so that whatever comes first finds no remote value at all.
+struct LateRemoteConfig : platform::LocalRemoteConfig {
+  Task<> SetDefaults(Values defaults) override {
+    co_await Delay(1);
+    co_await LocalRemoteConfig::SetDefaults(std::move(defaults));
+  }
 };
 
 class RemoteConfigTest : public TrackingTest {
@@ -63,6 +76,37 @@ TEST_F(RemoteConfigTest, RelativeTimeCountsFromTheLastStartThatAnalyticsHasStore
     slowAnalytics ? LaunchWithSlowAnalytics() : Launch();
     EXPECT_THAT(TakeReports(), Contains(property));
   }
+}
+
+// A store that another program held at the start may be read before the remote values are there to
+// describe the player with; the fetch then describes them, once, from the stored days.
+TEST_F(RemoteConfigTest, AStoreReadBeforeTheValuesArriveIsDescribedOnceTheyDo) {
+  Launch();
+  clock.MoveCalendar(std::chrono::days(3));
+  // Between two runs, as the run's own store lets go only as the run ends.
+  StopEngine();
+  std::optional<SqliteHolder> other(std::in_place, dataFolder / "preferences.db",
+                                    "PRAGMA locking_mode = EXCLUSIVE;"
+                                    " INSERT INTO preferences VALUES ('its own', 1)");
+  StartEngine();
+  InstallPlatform();
+  Launch([] {
+    platform::OutsideServices::Get().remoteConfig = std::make_unique<LateRemoteConfig>();
+    StartService<PreferenceWatch>();
+  });
+  ASSERT_FALSE(platform::Prefs().IsRead());
+  other.reset();
+  // No frame runs meanwhile, so the news comes while the defaults are still on their way.
+  const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!platform::Prefs().IsRead() && std::chrono::steady_clock::now() < patience) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(platform::Prefs().IsRead());
+  RunUntil([&] { return events.Count<PreferencesRead>() > 0; });
+  RunSeconds(2);
+
+  EXPECT_EQ(events.Count<FirebaseConfigFetched>(), 1);
+  EXPECT_THAT(TakeReports(), Contains(R"(F absolute_time = "4")").Times(1));
 }
 
 TEST_F(RemoteConfigTest, ValuesReachTheConfigurationAndTheUserProperties) {

@@ -36,7 +36,7 @@ void AnalyticService::ReadStoredAgain() {
   // What the start told from the dates, it tells again from the stored ones.
   RunGuarded([this] {
     _context->milestones.ReportFacebookRetention();
-    SetUserProperties(Framework::globalConfig());
+    RenewUserProperties(Framework::globalConfig());
   });
 }
 

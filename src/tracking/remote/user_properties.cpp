@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/runtime.h"
 #include "frame/boot/installation.h"
 #include "frame/util/utils.h"
 #include "platform/platform.h"
@@ -16,6 +17,11 @@ namespace {
 using platform::Prefs;
 
 constexpr char kSplatterKey[] = "splatter_on";
+
+/// Whether the player has been described in this run.
+struct UserPropertiesOfRun {
+  bool described = false;
+};
 
 int Int(const std::string& key) { return RemoteConfig_GetValue<int>(key); }
 
@@ -74,6 +80,11 @@ void SetUserProperties(const GlobalConfig& config) {
   for (const auto& [name, value] : properties) {
     platform::OutsideServices::Get().firebaseAnalytics->SetUserProperty(name, value.ToText());
   }
+  PerRun<UserPropertiesOfRun>().described = true;
+}
+
+void RenewUserProperties(const GlobalConfig& config) {
+  if (PerRun<UserPropertiesOfRun>().described) SetUserProperties(config);
 }
 
 }  // namespace tessaly::tracking

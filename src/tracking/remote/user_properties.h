@@ -8,4 +8,9 @@ namespace tessaly::tracking {
 /// For after `ApplyRemoteValues`.
 void SetUserProperties(const GlobalConfig& config);
 
+/// Describes it again, as the store now holds the player's days, where it has been described in
+/// this run. Before that the remote values are not there to describe: the fetch describes the
+/// player once it has applied them, from the days as they stand then.
+void RenewUserProperties(const GlobalConfig& config);
+
 }  // namespace tessaly::tracking
