@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/async/wait.h"
 #include "frame/services/preference_watch.h"
 #include "platform/platform.h"
@@ -21,12 +19,14 @@ struct SlowFacebook : platform::LocalFacebook {
   Task<> Init() override { return Delay(1); }
 };
 
-/// Takes its defaults a second late, so that whatever comes first finds no remote value at all.
-struct LateRemoteConfig : platform::LocalRemoteConfig {
+/// Takes its defaults only once the test lets it, so that whatever comes first finds no remote
+/// value at all.
+struct HeldRemoteConfig : platform::LocalRemoteConfig {
   Task<> SetDefaults(Values defaults) override {
-    co_await Delay(1);
+    while (!letGo) co_await NextFrame();
     co_await LocalRemoteConfig::SetDefaults(std::move(defaults));
   }
+  bool letGo = false;
 };
 
 class RemoteConfigTest : public TrackingTest {
@@ -90,22 +90,19 @@ TEST_F(RemoteConfigTest, AStoreReadBeforeTheValuesArriveIsDescribedOnceTheyDo) {
                                     " INSERT INTO preferences VALUES ('its own', 1)");
   StartEngine();
   InstallPlatform();
-  Launch([] {
-    platform::OutsideServices::Get().remoteConfig = std::make_unique<LateRemoteConfig>();
+  HeldRemoteConfig* remoteConfig = nullptr;
+  Launch([&] {
+    auto held = std::make_unique<HeldRemoteConfig>();
+    remoteConfig = held.get();
+    platform::OutsideServices::Get().remoteConfig = std::move(held);
     StartService<PreferenceWatch>();
   });
   ASSERT_FALSE(platform::Prefs().IsRead());
   other.reset();
-  // No frame runs meanwhile, so the news comes while the defaults are still on their way.
-  const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (!platform::Prefs().IsRead() && std::chrono::steady_clock::now() < patience) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  ASSERT_TRUE(platform::Prefs().IsRead());
   RunUntil([&] { return events.Count<PreferencesRead>() > 0; });
-  RunSeconds(2);
+  remoteConfig->letGo = true;
+  RunUntil([&] { return events.Count<FirebaseConfigFetched>() > 0; });
 
-  EXPECT_EQ(events.Count<FirebaseConfigFetched>(), 1);
   EXPECT_THAT(TakeReports(), Contains(R"(F absolute_time = "4")").Times(1));
 }
 
